@@ -1,0 +1,79 @@
+// POSIX file access. Opening with O_NONBLOCK keeps a named pipe without a writer from blocking the
+// open; the type check on the open descriptor then refuses it before any read.
+#include "text/file_io.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "text/utf8.hpp"
+
+namespace text {
+namespace {
+
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+}  // namespace
+
+std::expected<std::string, IoError> read_file(const Path& path) {
+  Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  if (f.fd < 0) return std::unexpected(IoError::from_errno(errno));
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0) return std::unexpected(IoError::from_errno(errno));
+  if (S_ISDIR(st.st_mode)) return std::unexpected(IoError::from_errno(EISDIR));
+  if (!S_ISREG(st.st_mode)) return std::unexpected(IoError::not_a_regular_file());
+
+  std::string data;
+  data.reserve(static_cast<std::size_t>(st.st_size) + 1);
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(f.fd, chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(IoError::from_errno(errno));
+    }
+    if (n == 0) break;
+    data.append(chunk, static_cast<std::size_t>(n));
+  }
+  return data;
+}
+
+std::expected<std::string, IoError> read_text_file(const Path& path) {
+  auto data = read_file(path);
+  if (data && !is_valid(*data)) return std::unexpected(IoError::invalid_utf8());
+  return data;
+}
+
+std::expected<std::uint64_t, IoError> file_size(const Path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::unexpected(IoError::from_errno(errno));
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::expected<void, IoError> write_file(const Path& path, std::string_view bytes) {
+  Fd f{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+  if (f.fd < 0) return std::unexpected(IoError::from_errno(errno));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(f.fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(IoError::from_errno(errno));
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(f.fd) != 0) {
+    f.fd = -1;
+    return std::unexpected(IoError::from_errno(errno));
+  }
+  f.fd = -1;
+  return {};
+}
+
+}  // namespace text

@@ -1,0 +1,27 @@
+// Whole-file reading and writing, shared by the buffer and the graphical program.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <string_view>
+
+#include "text/io_error.hpp"
+#include "text/paths.hpp"
+
+namespace text {
+
+// The whole file as bytes. Anything but a regular file or a folder is refused without reading, so
+// a named pipe or a device can neither block nor fill memory; a folder gives the system's error.
+std::expected<std::string, IoError> read_file(const Path& path);
+
+// The whole file as UTF-8 text: the error "stream did not contain valid UTF-8" otherwise.
+std::expected<std::string, IoError> read_text_file(const Path& path);
+
+// The size in bytes that the file system reports for the path (following links).
+std::expected<std::uint64_t, IoError> file_size(const Path& path);
+
+// Writes in place: creates the file when missing, truncates it when present.
+std::expected<void, IoError> write_file(const Path& path, std::string_view bytes);
+
+}  // namespace text
