@@ -1,0 +1,1 @@
+# Engine, grammar and Highlighter tests.
