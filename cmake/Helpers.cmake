@@ -21,3 +21,15 @@ function(pravell_add_bench)
   pravell_warnings(${B_NAME})
   target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark)
 endfunction()
+
+# Embeds data files, compressed, into `target` as `std::span<const embed::Blob> embed::FUNCTION()`:
+#   pravell_embed(TARGET pravell_core FUNCTION grammar_blobs FILES a.sublime-syntax ...)
+function(pravell_embed)
+  cmake_parse_arguments(E "" "TARGET;FUNCTION" "FILES" ${ARGN})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${E_FUNCTION}.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND pravell_pack ${out} ${E_FUNCTION} ${E_FILES}
+    DEPENDS pravell_pack ${E_FILES}
+    COMMENT "Embedding ${E_FUNCTION}")
+  target_sources(${E_TARGET} PRIVATE ${out})
+endfunction()
