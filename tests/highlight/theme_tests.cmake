@@ -1,1 +1,8 @@
 # Theme and selector tests.
+pravell_add_test(NAME test_theme
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/color_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/selector_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plist_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/theme_test.cpp
+  LIBS pravell_core)
