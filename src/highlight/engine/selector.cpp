@@ -162,7 +162,6 @@ class Parser {
 
 std::optional<Score> match_path(const std::vector<SelectorName>& names, ScopeStack stack) {
   Score score;
-  score.steps.reserve(names.size());
   std::size_t limit = stack.size();
   for (auto name = names.rbegin(); name != names.rend(); ++name) {
     std::size_t i = limit;
