@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "tui/style.hpp"
 
@@ -21,7 +22,7 @@ class Symbol {
   explicit Symbol(std::string_view s) { assign(s); }
 
   void assign(std::string_view s) {
-    bytes_.fill(0);
+    if (size_ > s.size()) bytes_.fill(0);
     size_ = static_cast<std::uint8_t>(std::min(s.size(), CAPACITY));
     std::memcpy(bytes_.data(), s.data(), size_);
   }
@@ -59,7 +60,10 @@ struct Cell {
     modifiers |= s.modifiers;
   }
 
-  bool operator==(const Cell&) const = default;
+  // Cells are compared as bytes: every field is a byte or a run of bytes, with no padding.
+  bool operator==(const Cell& other) const { return std::memcmp(this, &other, sizeof(Cell)) == 0; }
 };
+
+static_assert(std::has_unique_object_representations_v<Cell>, "cells must compare as bytes");
 
 }  // namespace tui

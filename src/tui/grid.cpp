@@ -85,6 +85,14 @@ std::uint16_t Grid::put_str(std::uint16_t x, std::uint16_t y, std::string_view t
   std::size_t pos = 0;
   char encoded[4];
   while (pos < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte >= 0x20 && byte < 0x7F) {  // printable ASCII: one cell, nothing to decode
+      if (col + 1 > limit) break;
+      place(col, y, text.substr(pos, 1), 1, style);
+      ++col;
+      ++pos;
+      continue;
+    }
     const std::size_t start = pos;
     char32_t c = text::next_char(text, pos);
     std::string_view symbol = text.substr(start, pos - start);

@@ -2,6 +2,7 @@
 // new one is written, then the grids swap, so after the first frame nothing is allocated.
 #include "tui/terminal.hpp"
 
+#include <cstring>
 #include <unistd.h>
 #include <utility>
 
@@ -57,8 +58,11 @@ void Terminal::write_changes() {
   const Cell* next = current_.cells().data();
   const Cell* prev = previous_.cells().data();
   for (std::uint16_t y = 0; y < h; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * w;
+    // Most rows of most frames are unchanged; one comparison of the row settles them.
+    if (!redraw_all_ && std::memcmp(next + row, prev + row, w * sizeof(Cell)) == 0) continue;
     for (std::uint16_t x = 0; x < w; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y) * w + x;
+      const std::size_t i = row + x;
       const Cell& cell = next[i];
       // The second half of a wide character is written with its first half.
       if (cell.width == 0) continue;
