@@ -35,18 +35,18 @@ Output::Output(Writer writer, bool colors) : writer_(std::move(writer)), colors_
 }
 
 void Output::enter_alternate_screen() {
-  buffer_ += "\x1b[?1049h";
+  buffer_ += ENTER_ALTERNATE_SCREEN;
   known_position_ = false;
 }
 
 void Output::leave_alternate_screen() {
-  reset_style();
-  buffer_ += "\x1b[?1049l";
+  buffer_ += LEAVE_ALTERNATE_SCREEN;
+  known_style_ = false;
   known_position_ = false;
 }
 
 void Output::hide_cursor() { buffer_ += "\x1b[?25l"; }
-void Output::show_cursor() { buffer_ += "\x1b[?25h"; }
+void Output::show_cursor() { buffer_ += SHOW_CURSOR; }
 
 void Output::clear_screen() {
   reset_style();

@@ -13,6 +13,11 @@
 
 namespace term {
 
+// For writing straight to the terminal where no Output exists (before it, or in a fault hook).
+inline constexpr std::string_view ENTER_ALTERNATE_SCREEN = "\x1b[?1049h";
+inline constexpr std::string_view LEAVE_ALTERNATE_SCREEN = "\x1b[0m\x1b[?1049l";
+inline constexpr std::string_view SHOW_CURSOR = "\x1b[?25h";
+
 // Where flushed bytes go: the terminal's file descriptor, or a recorder in tests.
 using Writer = std::function<std::expected<void, text::IoError>(std::string_view)>;
 

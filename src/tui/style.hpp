@@ -18,9 +18,10 @@ struct Style {
   static Style with_fg(Color c) { return Style{c, std::nullopt, Modifier::none}; }
   static Style with_bg(Color c) { return Style{std::nullopt, c, Modifier::none}; }
   static Style colors(Color fg, Color bg) { return Style{fg, bg, Modifier::none}; }
-  Style& bold() { modifiers |= Modifier::bold; return *this; }
-  Style& italic() { modifiers |= Modifier::italic; return *this; }
-  Style& underlined() { modifiers |= Modifier::underlined; return *this; }
+  Style bold() const { return with(Modifier::bold); }
+  Style italic() const { return with(Modifier::italic); }
+  Style underlined() const { return with(Modifier::underlined); }
+  Style with(Modifier m) const { return Style{fg, bg, modifiers | m}; }
 
   // This style with `over` painted on top of it.
   Style patched(const Style& over) const {
