@@ -79,6 +79,11 @@ void Grid::place(std::uint16_t x, std::uint16_t y, std::string_view symbol, int 
 
 std::uint16_t Grid::put_str(std::uint16_t x, std::uint16_t y, std::string_view text,
                             const Style& style, std::uint16_t limit) {
+  return put_str(x, y, text, style, limit, x);
+}
+
+std::uint16_t Grid::put_str(std::uint16_t x, std::uint16_t y, std::string_view text,
+                            const Style& style, std::uint16_t limit, std::uint16_t join_from) {
   limit = std::min(limit, width_);
   if (y >= height_ || x >= limit) return x;
   std::uint16_t col = x;
@@ -105,9 +110,9 @@ std::uint16_t Grid::put_str(std::uint16_t x, std::uint16_t y, std::string_view t
     }
     const int width = text::cell_width(c);
     if (width == 0) {
-      if (col == x) continue;
+      if (col <= join_from) continue;
       std::uint16_t lead = static_cast<std::uint16_t>(col - 1);
-      if (at(lead, y).width == 0 && lead > x) --lead;
+      if (at(lead, y).width == 0 && lead > join_from) --lead;
       at(lead, y).symbol.append(symbol);
       continue;
     }

@@ -37,11 +37,14 @@ class Grid {
 
   // Writes `text` on row `y` from column `x`, painting `style` over each cell it writes, and stops
   // before column `limit` (and the grid's edge): a wide character that does not fit whole is left
-  // out, with all that follows. A zero-width character joins the cell before it; at `x` itself it
-  // has none and is dropped. Control characters show as their control pictures (U+2400 to U+241F,
+  // out, with all that follows. A zero-width character joins the cell before it, which must lie at
+  // `join_from` or right of it (by default `x`: text joins nothing outside itself); with no such
+  // cell it is dropped. Control characters show as their control pictures (U+2400 to U+241F,
   // U+2421), never as control bytes. Returns the column after the last cell written.
   std::uint16_t put_str(std::uint16_t x, std::uint16_t y, std::string_view text, const Style& style,
                         std::uint16_t limit);
+  std::uint16_t put_str(std::uint16_t x, std::uint16_t y, std::string_view text, const Style& style,
+                        std::uint16_t limit, std::uint16_t join_from);
 
  private:
   std::size_t index(std::uint16_t x, std::uint16_t y) const {

@@ -4,9 +4,11 @@
 namespace tui {
 
 void render_line(const Line& line, std::uint16_t x, std::uint16_t y, std::uint16_t limit, Grid& grid) {
+  // A zero-width character that starts a span joins the end of the span before it.
+  const std::uint16_t start = x;
   for (const Span& span : line.spans) {
     if (x >= limit) return;
-    x = grid.put_str(x, y, span.text, span.style, limit);
+    x = grid.put_str(x, y, span.text, span.style, limit, start);
   }
 }
 

@@ -99,6 +99,17 @@ TEST(Paragraph, LinesAreCutAndLeftOut) {
   EXPECT_EQ(grid.at(1, 2).bg, Color::reset());
 }
 
+TEST(Paragraph, CombiningMarkStartingASpanJoinsTheSpanBefore) {
+  Grid grid(4, 1);
+  Paragraph p{{Line(std::vector<Span>{{"e", {}}, {"\xCC\x81x", Style::with_fg(RED)}})}, {}};
+  p.render(Rect{1, 0, 3, 1}, grid);
+  EXPECT_EQ(picture(grid), (Rows{" e\xCC\x81x "}));
+  // Nothing joins a cell left of the paragraph.
+  Paragraph q{{Line("\xCC\x81y")}, {}};
+  q.render(Rect{2, 0, 2, 1}, grid);
+  EXPECT_EQ(picture(grid), (Rows{" e\xCC\x81y "}));
+}
+
 TEST(Paragraph, EmptyAreaDrawsNothing) {
   Grid grid(3, 2);
   Paragraph p{{Line("abc")}, Style::with_bg(RED)};
