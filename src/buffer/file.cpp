@@ -1,0 +1,52 @@
+// Loading a buffer from a file and saving it back.
+#include <algorithm>
+
+#include "buffer/buffer.hpp"
+#include "text/file_io.hpp"
+
+namespace buffer {
+namespace {
+
+// LF ends a line and takes at most one CR before it; a CR anywhere else is text.
+std::vector<std::string> split_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  std::size_t start = 0;
+  for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', start)) {
+    std::size_t end = lf;
+    if (end > start && text[end - 1] == '\r') --end;
+    lines.emplace_back(text.substr(start, end - start));
+    start = lf + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  if (lines.empty()) lines.emplace_back();
+  return lines;
+}
+
+}  // namespace
+
+std::expected<Buffer, text::IoError> Buffer::from_path(const text::Path& path) {
+  auto content = text::read_text_file(path);
+  if (!content) return std::unexpected(content.error());
+  Buffer b;
+  b.lines = split_lines(*content);
+  b.path = path;
+  return b;
+}
+
+std::expected<void, text::IoError> Buffer::save() {
+  if (!path) return std::unexpected(text::IoError::missing_path());
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 1;
+  std::string out;
+  out.reserve(size);
+  for (const std::string& line : lines) {
+    out += line;
+    out += '\n';
+  }
+  if (auto written = text::write_file(*path, out); !written) return written;
+  modified = false;
+  return {};
+}
+
+}  // namespace buffer
