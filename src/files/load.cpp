@@ -34,7 +34,7 @@ std::vector<Item> list_folder(const fs::path& dir) {
   // An error while reading ends the listing; what was read until then stays.
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const fs::path& path = it->path();
-    const std::string& name = path.filename().native();
+    const std::string name = path.filename().native();
     if (skipped(name)) continue;
     std::error_code type_ec;
     const bool is_dir = it->is_directory(type_ec);  // follows links; false when the test fails
