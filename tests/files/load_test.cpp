@@ -19,6 +19,7 @@ using files::FileTree;
 using testing::ElementsAre;
 using tree_test::listing;
 using tree_test::make;
+using tree_test::numbered;
 
 std::size_t max_depth(const FileTree& tree) {
   std::size_t d = 0;
@@ -75,7 +76,7 @@ TEST(FileTreeLoad, NothingBelowDepthTen) {
   test_support::TempDir dir;
   fs::path chain = dir.path;
   for (int i = 0; i < 12; ++i) {
-    chain /= "d" + std::to_string(i);
+    chain /= numbered("d", i);
     make(chain, {"f.txt"});
   }
   const FileTree tree = FileTree::load(dir.path);
@@ -97,9 +98,9 @@ TEST(FileTreeLoad, NothingBelowDepthTen) {
 TEST(FileTreeLoad, StopsAtExactlyFourThousandEntries) {
   test_support::TempDir dir;
   for (int f = 0; f < 10; ++f) {
-    const fs::path folder = dir.path / ("f0" + std::to_string(f));
+    const fs::path folder = dir.path / numbered("f0", f);
     fs::create_directory(folder);
-    for (int i = 0; i < 500; ++i) std::ofstream(folder / ("n" + std::to_string(1000 + i)));
+    for (int i = 0; i < 500; ++i) std::ofstream(folder / numbered("n", 1000 + i));
   }
   const FileTree tree = FileTree::load(dir.path);
   ASSERT_EQ(tree.entries.size(), 4000u);
@@ -110,7 +111,7 @@ TEST(FileTreeLoad, StopsAtExactlyFourThousandEntries) {
 TEST(FileTreeLoad, TheFolderThatFillsTheListHasNoContents) {
   test_support::TempDir dir;
   fs::create_directories(dir.path / "a");
-  for (int i = 0; i < 3998; ++i) std::ofstream(dir.path / "a" / ("n" + std::to_string(10000 + i)));
+  for (int i = 0; i < 3998; ++i) std::ofstream(dir.path / "a" / numbered("n", 10000 + i));
   make(dir.path, {"b/inner.txt", "c/", "z.txt"});
   const FileTree tree = FileTree::load(dir.path);
   ASSERT_EQ(tree.entries.size(), 4000u);
@@ -142,7 +143,7 @@ TEST(FileTreeLoad, LinkLoopIsBoundedByTheDepthLimit) {
 
 TEST(FileTreeLoad, LinkLoopIsBoundedByTheEntryLimit) {
   test_support::TempDir dir;
-  for (int i = 0; i < 400; ++i) std::ofstream(dir.path / ("n" + std::to_string(1000 + i)));
+  for (int i = 0; i < 400; ++i) std::ofstream(dir.path / numbered("n", 1000 + i));
   fs::create_directory_symlink(".", dir.path / "loop");
   const FileTree tree = FileTree::load(dir.path);
   EXPECT_EQ(tree.entries.size(), 4000u);

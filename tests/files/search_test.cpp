@@ -71,8 +71,8 @@ TEST(FileTreeSearch, OrderedSubsequenceOfTheLowerCasedRelativePath) {
 TEST(FileTreeSearch, KeepsTheFirstTwoHundredInTreeOrder) {
   FileTree tree = hand_built("w", {"d/"});
   for (int i = 0; i < 250; ++i) {
-    tree.entries.push_back(files::Entry{"w/d/match" + std::to_string(1000 + i), 1, false});
-    tree.entries.push_back(files::Entry{"w/d/other" + std::to_string(1000 + i), 1, false});
+    tree.entries.push_back(files::Entry{tree_test::numbered("w/d/match", 1000 + i), 1, false});
+    tree.entries.push_back(files::Entry{tree_test::numbered("w/d/other", 1000 + i), 1, false});
   }
   const auto hits = found(tree, "mch");
   ASSERT_EQ(hits.size(), 200u);

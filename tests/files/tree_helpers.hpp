@@ -15,6 +15,12 @@ namespace tree_test {
 
 namespace fs = std::filesystem;
 
+// The prefix followed by the number; built by appending, which keeps g++ 12's -Wrestrict quiet.
+inline std::string numbered(std::string prefix, int n) {
+  prefix += std::to_string(n);
+  return prefix;
+}
+
 // Creates each item below `root`: a trailing "/" makes a folder, anything else an empty file.
 inline void make(const fs::path& root, std::initializer_list<std::string_view> items) {
   for (std::string_view item : items) {

@@ -1,0 +1,55 @@
+// The text buffer on an 8 MiB document: loading it, and the first typed character of a run, which
+// takes a snapshot of the whole document.
+#include <benchmark/benchmark.h>
+
+#include "alloc_count.hpp"
+#include "bench_data.hpp"
+#include "buffer/buffer.hpp"
+
+namespace {
+
+void BM_BufferFromPath(benchmark::State& state) {
+  const auto& path = bench_core::big_file();
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    auto b = buffer::Buffer::from_path(path);
+    lines = b->lines.size();
+    benchmark::DoNotOptimize(lines);
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * (8 << 20));
+}
+BENCHMARK(BM_BufferFromPath)->Unit(benchmark::kMillisecond);
+
+void BM_FirstTypedCharacter(benchmark::State& state) {
+  buffer::Buffer b = buffer::Buffer::from_path(bench_core::big_file()).value();
+  b.cursor_row = b.lines.size() / 2;
+  std::size_t bytes = 0, allocs = 0;
+  for (auto _ : state) {
+    const bench_core::AllocCount before = bench_core::ALLOCATED;
+    b.insert_char('x');
+    bytes += bench_core::ALLOCATED.bytes - before.bytes;
+    allocs += bench_core::ALLOCATED.count - before.count;
+    state.PauseTiming();
+    b.undo_stack.clear();  // keep the history from growing to 300 whole copies
+    b.move_cursor(0, 0);   // ends the run, so the next character opens a step again
+    state.ResumeTiming();
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["snapshot_bytes"] = static_cast<double>(bytes) / n;
+  state.counters["allocs"] = static_cast<double>(allocs) / n;
+  state.counters["lines"] = static_cast<double>(b.lines.size());
+}
+BENCHMARK(BM_FirstTypedCharacter)->Unit(benchmark::kMillisecond);
+
+void BM_UndoRedo(benchmark::State& state) {
+  buffer::Buffer b = buffer::Buffer::from_path(bench_core::big_file()).value();
+  b.insert_char('x');
+  for (auto _ : state) {
+    b.undo();
+    b.redo();
+  }
+}
+BENCHMARK(BM_UndoRedo)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
