@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <string>
 #include <string_view>
@@ -48,7 +49,12 @@ struct FileTree {
   std::vector<text::Path> search(std::string_view query) const;
 
  private:
-  std::vector<text::Path> all_files() const;
+  // The paths of all entries that are not folders, in entry order; a view, so that a search does
+  // not copy every path of the tree in every frame.
+  auto all_files() const {
+    return entries | std::views::filter([](const Entry& e) { return !e.is_dir; }) |
+           std::views::transform([](const Entry& e) -> const text::Path& { return e.path; });
+  }
 };
 
 }  // namespace files

@@ -10,23 +10,24 @@ namespace files {
 namespace {
 
 // A path's components, each followed by a NUL (no component holds one), so that the keys of a
-// path's ancestors are exactly the prefixes of its key that end at a component boundary.
-void component_key(const text::Path& path, std::string& key, std::vector<std::size_t>& ends) {
-  key.clear();
-  ends.clear();
-  for (std::string_view part : text::components(path.native())) {
-    key.append(part);
-    key.push_back('\0');
-    ends.push_back(key.size());
-  }
-}
-
-std::string component_key(const text::Path& path) {
+// path's ancestors are exactly the prefixes of its key that end at a component boundary. The
+// buffers are reused from one entry to the next: this runs for every entry in every frame.
+struct KeyBuilder {
+  std::vector<std::string_view> parts;
   std::string key;
   std::vector<std::size_t> ends;
-  component_key(path, key, ends);
-  return key;
-}
+
+  void build(const text::Path& path) {
+    text::components(path.native(), parts);
+    key.clear();
+    ends.clear();
+    for (std::string_view part : parts) {
+      key.append(part);
+      key.push_back('\0');
+      ends.push_back(key.size());
+    }
+  }
+};
 
 }  // namespace
 
@@ -34,24 +35,38 @@ std::string component_key(const text::Path& path) {
 // folded root hides everything. A relative path's walk ends at the empty path, an absolute one's
 // at "/", neither of which has a parent.
 std::vector<std::size_t> FileTree::visible() const {
-  std::vector<std::string> folded;
-  folded.reserve(collapsed.size());
-  for (const text::Path& p : collapsed) folded.push_back(component_key(p));
-  std::sort(folded.begin(), folded.end());
-  const std::string root_key = component_key(root);
-
   std::vector<std::size_t> rows;
   rows.reserve(entries.size());
-  std::string key;
-  std::vector<std::size_t> ends;
+  if (collapsed.empty()) {  // nothing can hide an entry
+    for (std::size_t i = 0; i < entries.size(); ++i) rows.push_back(i);
+    return rows;
+  }
+  KeyBuilder b;
+  std::vector<std::string> folded;
+  for (const text::Path& p : collapsed) {
+    b.build(p);
+    folded.push_back(b.key);
+  }
+  std::sort(folded.begin(), folded.end());
+  b.build(root);
+  const std::string root_key = b.key;
+
+  // Siblings share their walk, and in pre-order most entries follow a sibling.
+  std::string last_parent;
+  bool last_shown = true;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    component_key(entries[i].path, key, ends);
-    const bool absolute = key.starts_with("/");
-    const std::size_t fewest = absolute ? 1 : 0;  // components of the last ancestor: "/" or ""
+    b.build(entries[i].path);
+    const std::size_t n = b.ends.size();
+    const std::string_view parent(b.key.data(), n < 2 ? 0 : b.ends[n - 2]);
+    if (n >= 2 && parent == last_parent) {
+      if (last_shown) rows.push_back(i);
+      continue;
+    }
+    const std::size_t fewest = b.key.starts_with("/") ? 1 : 0;  // components of "/" or of ""
     bool shown = true;
-    for (std::size_t k = ends.size(); k > fewest;) {
+    for (std::size_t k = b.ends.size(); k > fewest;) {
       --k;  // the ancestor made of the first k components
-      const std::string_view ancestor(key.data(), k == 0 ? 0 : ends[k - 1]);
+      const std::string_view ancestor(b.key.data(), k == 0 ? 0 : b.ends[k - 1]);
       if (std::binary_search(folded.begin(), folded.end(), ancestor, std::less<>())) {
         shown = false;
         break;
@@ -59,6 +74,8 @@ std::vector<std::size_t> FileTree::visible() const {
       if (ancestor == root_key) break;
     }
     if (shown) rows.push_back(i);
+    last_parent = parent;
+    last_shown = shown;
   }
   return rows;
 }

@@ -9,6 +9,12 @@ namespace text {
 
 std::vector<std::string_view> components(std::string_view p) {
   std::vector<std::string_view> out;
+  components(p, out);
+  return out;
+}
+
+void components(std::string_view p, std::vector<std::string_view>& out) {
+  out.clear();
   std::size_t i = 0;
   if (!p.empty() && p[0] == '/') {
     out.push_back(p.substr(0, 1));
@@ -22,7 +28,6 @@ std::vector<std::string_view> components(std::string_view p) {
     if (!part.empty() && (part != "." || (relative && i == 0))) out.push_back(part);
     i = j + 1;
   }
-  return out;
 }
 
 bool same_path(const Path& a, const Path& b) {

@@ -16,6 +16,8 @@ using Path = std::filesystem::path;
 // The components as they compare: "/" first for an absolute path, "." only as the first component
 // of a relative one, ".." kept.
 std::vector<std::string_view> components(std::string_view path);
+// The same into `out`, reusing its storage: for loops over many paths.
+void components(std::string_view path, std::vector<std::string_view>& out);
 
 bool same_path(const Path& a, const Path& b);
 

@@ -13,7 +13,7 @@ using files::FileTree;
 using tree_test::hand_built;
 
 FileTree sample(const std::string& root) {
-  return hand_built(root, {"a/", "a/b/", "a/b/c.txt", "a/d.txt", "e/", "e.txt"});
+  return hand_built(root, {"a/", "a/b/", "a/b/c.txt", "a/d.txt", "a/f.txt", "e/", "e.txt"});
 }
 
 std::vector<std::string> shown(const FileTree& tree) {
@@ -28,17 +28,17 @@ TEST(FileTreeVisible, FoldedFoldersHideTheirDescendantsOnly) {
     std::vector<std::string> collapsed;
     std::vector<std::string> shown;
   };
-  const std::vector<std::string> all = {"a", "a/b", "a/b/c.txt", "a/d.txt", "e", "e.txt"};
+  const std::vector<std::string> all = {"a", "a/b", "a/b/c.txt", "a/d.txt", "a/f.txt", "e", "e.txt"};
   const Row rows[] = {
       {"w", {}, all},
       {"w", {"w/a"}, {"a", "e", "e.txt"}},
-      {"w", {"w/a/b"}, {"a", "a/b", "a/d.txt", "e", "e.txt"}},
+      {"w", {"w/a/b"}, {"a", "a/b", "a/d.txt", "a/f.txt", "e", "e.txt"}},
       {"w", {"w/a", "w/a/b"}, {"a", "e", "e.txt"}},
       {"w", {"w//a/"}, {"a", "e", "e.txt"}},         // compared component by component
       {"w", {"w/e.txt", "w/zzz"}, all},              // only ancestors count
       {"w", {"w"}, {}},                               // the set test comes before the root test
       {"w", {"a"}, all},
-      {".", {"./a/b"}, {"a", "a/b", "a/d.txt", "e", "e.txt"}},
+      {".", {"./a/b"}, {"a", "a/b", "a/d.txt", "a/f.txt", "e", "e.txt"}},
       {".", {"a"}, all},                              // a leading "." counts
       {"/srv/proj", {"/srv", "/"}, all},              // the walk ends at the root
       {"/srv/proj", {"/srv/proj/a"}, {"a", "e", "e.txt"}},
@@ -57,7 +57,7 @@ TEST(FileTreeSelection, MovesWithinTheVisibleRowsClamped) {
     std::ptrdiff_t delta;
     std::size_t to;
   };
-  const Row rows[] = {{2, -5, 0}, {2, 100, 5}, {0, -1, 0}, {5, 1, 5}, {1, 3, 4}, {9, -1, 5}, {3, 0, 3}};
+  const Row rows[] = {{2, -5, 0}, {2, 100, 6}, {0, -1, 0}, {6, 1, 6}, {1, 3, 4}, {9, -1, 6}, {3, 0, 3}};
   for (const auto& r : rows) {
     FileTree tree = sample("w");
     tree.selected = r.from;
@@ -84,14 +84,14 @@ TEST(FileTreeSelection, ToggleFoldsAndUnfoldsTheSelectedFolder) {
   FileTree tree = sample("w");
   tree.selected = 1;  // a/b
   tree.toggle_selected();
-  EXPECT_THAT(shown(tree), testing::ElementsAre("a", "a/b", "a/d.txt", "e", "e.txt"));
+  EXPECT_THAT(shown(tree), testing::ElementsAre("a", "a/b", "a/d.txt", "a/f.txt", "e", "e.txt"));
   tree.selected = 0;
   tree.toggle_selected();
   EXPECT_THAT(shown(tree), testing::ElementsAre("a", "e", "e.txt"));
   EXPECT_EQ(tree.selected, 0u);
   tree.toggle_selected();
   // The inner folder keeps its own fold.
-  EXPECT_THAT(shown(tree), testing::ElementsAre("a", "a/b", "a/d.txt", "e", "e.txt"));
+  EXPECT_THAT(shown(tree), testing::ElementsAre("a", "a/b", "a/d.txt", "a/f.txt", "e", "e.txt"));
 
   tree.selected = 2;  // a file
   tree.toggle_selected();
