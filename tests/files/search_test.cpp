@@ -6,6 +6,8 @@
 
 #include "files/file_tree.hpp"
 #include "tests/files/tree_helpers.hpp"
+#include "text/case.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 
@@ -80,6 +82,38 @@ TEST(FileTreeSearch, KeepsTheFirstTwoHundredInTreeOrder) {
   EXPECT_EQ(hits.back(), "w/d/match1199");
   EXPECT_EQ(found(tree, "").size(), 200u);
   EXPECT_EQ(found(tree, "").back(), "w/d/other1099");
+}
+
+// The search reads the relative text off the path's bytes where it can; whatever the spelling of
+// the root and of the entries, it must keep exactly the files whose `relative` text matches.
+TEST(FileTreeSearch, SameResultWhateverTheSpellingOfThePaths) {
+  const char* roots[] = {"w", "w/", "w//", "w/.", "./w", "/", "w/sub"};
+  const char* paths[] = {"w/MR.txt", "w//mr.txt", "w/./m/r", "w/sub/x/MR", "./w/mr", "/w/mr", "wm/r",
+                         "w/\xFFm\xFFr", "w/Ωm/R", "w/sub/", "w/sub"};
+  const char* queries[] = {"mr", "wmr", "sm", "ωmr", "/", "."};
+  for (const char* root : roots) {
+    FileTree tree{root, {}, {}, 0, 0};
+    for (const char* p : paths) tree.entries.push_back(files::Entry{p, 0, false});
+    for (const char* q : queries) {
+      std::vector<std::string> expected;
+      const std::u32string wanted = text::decode(text::to_lower(q));
+      for (const auto& e : tree.entries) {
+        const std::u32string rel = text::decode(text::to_lower(tree.relative(e.path)));
+        std::size_t at = 0;
+        bool ok = true;
+        for (char32_t c : wanted) {
+          while (at < rel.size() && rel[at] != c) ++at;
+          if (at == rel.size()) {
+            ok = false;
+            break;
+          }
+          ++at;
+        }
+        if (ok) expected.push_back(e.path.native());
+      }
+      EXPECT_EQ(found(tree, q), expected) << q << " under " << root;
+    }
+  }
 }
 
 }  // namespace

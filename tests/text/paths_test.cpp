@@ -49,6 +49,14 @@ TEST(Paths, FinalComponentParentAndExtension) {
   }
 }
 
+TEST(Paths, ComponentsIntoAReusedList) {
+  std::vector<std::string_view> parts = {"stale"};
+  text::components("/a//b/./c/", parts);
+  EXPECT_EQ(parts, (std::vector<std::string_view>{"/", "a", "b", "c"}));
+  text::components("./x", parts);
+  EXPECT_EQ(parts, (std::vector<std::string_view>{".", "x"}));
+}
+
 TEST(Paths, StripPrefix) {
   EXPECT_EQ(text::strip_prefix("/srv/proj/a/b.txt", "/srv/proj")->native(), "a/b.txt");
   EXPECT_EQ(text::strip_prefix("./src/a.txt", ".")->native(), "src/a.txt");
