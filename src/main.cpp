@@ -1,15 +1,64 @@
-// The terminal program's entry point: the command line, then the editor.
+// The terminal program: the command line, terminal set-up, the draw-then-wait loop, tear-down.
 #include <cstdio>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
+#include "app/app.hpp"
 #include "app/cli.hpp"
+#include "app/fault_hook.hpp"
+#include "term/input.hpp"
+#include "term/raw_mode.hpp"
+#include "tui/terminal.hpp"
+#include "ui/draw.hpp"
 
 namespace {
 
 int write_out(std::string_view s) {
   std::fwrite(s.data(), 1, s.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// A failing terminal operation ends the program: the terminal is given back first (best effort),
+// then the error is reported.
+int fail(const text::IoError& e, const term::RawMode* raw) {
+  if (raw != nullptr) {
+    (void)raw->leave();
+    (void)term::write_all(STDOUT_FILENO, "\x1b[?1049l\x1b[?25h");
+  }
+  const std::string line = "Error: " + e.diagnostic() + "\n";
+  (void)term::write_all(STDERR_FILENO, line);
+  return 1;
+}
+
+int run(const std::optional<std::string>& path) {
+  auto raw = term::RawMode::enter(STDIN_FILENO);
+  if (!raw) return fail(raw.error(), nullptr);
+  if (auto w = term::write_all(STDOUT_FILENO, "\x1b[?1049h"); !w) return fail(w.error(), &*raw);
+  auto terminal = tui::Terminal::open(STDOUT_FILENO);
+  if (!terminal) return fail(terminal.error(), &*raw);
+  if (auto c = terminal->clear(); !c) return fail(c.error(), &*raw);
+  auto input = term::Input::open(STDIN_FILENO);
+  if (!input) return fail(input.error(), &*raw);
+  app::install_fault_hook(*raw);
+
+  app::App app = app::App::create(path);
+  while (!app.should_quit) {
+    if (auto d = terminal->draw([&](tui::Frame& f) { ui::draw(f, app); }); !d) return fail(d.error(), &*raw);
+    auto event = input->next_event();
+    if (!event) return fail(event.error(), &*raw);
+    if (const auto* key = std::get_if<term::KeyEvent>(&*event)) {
+      if (key->kind == term::KeyKind::Press) app.handle_key(*key);
+    } else if (std::holds_alternative<term::ResizeEvent>(*event)) {
+      if (auto c = terminal->clear(); !c) return fail(c.error(), &*raw);
+    }
+  }
+
+  if (auto r = raw->leave(); !r) return fail(r.error(), &*raw);
+  terminal->output().leave_alternate_screen();
+  if (auto f = terminal->output().flush(); !f) return fail(f.error(), &*raw);
+  if (auto s = terminal->show_cursor(); !s) return fail(s.error(), &*raw);
+  return 0;
 }
 
 }  // namespace
@@ -19,6 +68,5 @@ int main(int argc, char** argv) {
   const app::Command command = app::parse_command_line(args);
   if (std::holds_alternative<app::ShowHelp>(command)) return write_out(app::USAGE);
   if (std::holds_alternative<app::ShowVersion>(command)) return write_out(app::VERSION);
-  std::puts("pravell: o editor de terminal ainda está em construção.");
-  return 0;
+  return run(std::get<app::Run>(command).path);
 }

@@ -22,9 +22,12 @@ class Session:
         full_env = {"TERM": "xterm-256color", "PATH": os.environ.get("PATH", "")}
         full_env.update(env or {})
         env_args = [f"{k}={v}" for k, v in full_env.items()]
+        # A shell stays in the pane after the program ends and prints its exit status, so the
+        # screen and cursor it left behind can still be read.
+        wrapper = 'printf "\\033[H\\033[2J"; "$@"; echo "[exit $?]"; exec sleep 600'
         self._tmux("-f", "/dev/null", "new-session", "-d", "-s", self.name, "-x", str(width),
-                   "-y", str(height), "-c", cwd or os.getcwd(), "env", "-i", *env_args, *command)
-        self._tmux("set-option", "-t", self.name, "remain-on-exit", "on")
+                   "-y", str(height), "-c", cwd or os.getcwd(), "env", "-i", *env_args,
+                   "sh", "-c", wrapper, "sh", *command)
         self._tmux("set-option", "-g", "escape-time", "0")
 
     def _tmux(self, *args, check=True):
@@ -67,9 +70,9 @@ class Session:
     def alternate_screen(self):
         return self._tmux("display-message", "-p", "-t", self.name, "#{alternate_on}").stdout.strip() == "1"
 
-    def dead(self):
-        out = self._tmux("display-message", "-p", "-t", self.name, "#{pane_dead} #{pane_dead_status}").stdout.split()
-        return (out[0] == "1", int(out[1]) if len(out) > 1 and out[1] else None)
+    def exit_status(self):
+        m = re.search(r"\[exit (\d+)\]", self.screen())
+        return int(m.group(1)) if m else None
 
     def wait_until(self, predicate, what, timeout=DEFAULT_TIMEOUT):
         deadline = time.monotonic() + timeout
@@ -84,8 +87,8 @@ class Session:
         self.wait_until(lambda: text in self.screen(), repr(text), timeout)
 
     def wait_for_exit(self, timeout=DEFAULT_TIMEOUT):
-        self.wait_until(lambda: self.dead()[0], "the program to end", timeout)
-        return self.dead()[1]
+        self.wait_until(lambda: self.exit_status() is not None, "the program to end", timeout)
+        return self.exit_status()
 
 
 SGR = re.compile(r"\x1b\[([0-9;]*)m")

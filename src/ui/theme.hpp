@@ -1,0 +1,32 @@
+// What the drawing takes from the process-wide highlighter: its two colours as terminal colours,
+// and the coloured pieces of the lines down to the last visible one.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tui/style.hpp"
+
+namespace ui {
+
+struct ThemeColors {
+  tui::Color fg;  // THEME_FG
+  tui::Color bg;  // THEME_BG
+};
+
+// Builds the highlighter on the first call.
+ThemeColors theme_colors();
+
+struct ColoredPiece {
+  std::string text;
+  tui::Color fg;
+  tui::Modifier modifiers = tui::Modifier::none;
+};
+
+// One list per line for the first `count` lines (empty where the highlighter failed).
+std::vector<std::vector<ColoredPiece>> highlight_lines(std::string_view hint, const std::vector<std::string>& lines,
+                                                       std::size_t count);
+
+}  // namespace ui
