@@ -1,0 +1,16 @@
+# Fails when the executable lists a display library among its ELF NEEDED entries.
+#   cmake -DBINARY=path/to/pravell-gui -P check_needed.cmake
+find_program(READELF readelf REQUIRED)
+execute_process(COMMAND ${READELF} -d ${BINARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "readelf -d ${BINARY} failed")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]]*\\]" needed "${dynamic}")
+foreach(line ${needed})
+  string(TOLOWER "${line}" lower)
+  if(lower MATCHES "\\[lib(sdl|x11|xcb|wayland|gl|egl|opengl|gbm|drm|xkbcommon|xcursor|xext|xi|xrandr|decor)")
+    message(FATAL_ERROR "${BINARY} must not need a display library: ${line}")
+  endif()
+endforeach()
+list(LENGTH needed count)
+message(STATUS "NEEDED entries of ${BINARY}: ${count}, no display library")

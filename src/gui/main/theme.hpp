@@ -1,0 +1,34 @@
+// The graphical program's colours: the shared palette and the colour scheme installed on the
+// toolkit's dark style once the window exists.
+#pragma once
+
+#include <imgui.h>
+
+namespace gui {
+
+struct Rgb {
+  unsigned char r, g, b;
+  ImU32 packed() const { return IM_COL32(r, g, b, 255); }
+  ImVec4 vec() const { return ImVec4(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
+};
+
+inline constexpr Rgb BAR_BG{35, 40, 50};
+inline constexpr Rgb GUTTER_BG{30, 34, 43};
+inline constexpr Rgb DIM{110, 120, 140};
+inline constexpr Rgb FOLDER_FG{137, 180, 250};
+inline constexpr Rgb FILE_FG{205, 214, 231};
+inline constexpr Rgb STATUS_RIGHT{150, 220, 200};
+
+inline constexpr Rgb PANEL_FILL{43, 48, 59};
+inline constexpr Rgb WINDOW_FILL = BAR_BG;
+inline constexpr Rgb EXTREME_BG = GUTTER_BG;
+inline constexpr Rgb TEXT_COLOUR = FILE_FG;
+inline constexpr Rgb SELECTION_BG{64, 84, 122};
+inline constexpr float ITEM_SPACING_X = 6.0f;
+inline constexpr float ITEM_SPACING_Y = 4.0f;
+
+// A copy of `current` with the dark colours and the program's own fills, text, selection and item
+// spacing; every other setting stays as `current` has it.
+ImGuiStyle colour_scheme(const ImGuiStyle& current);
+
+}  // namespace gui

@@ -1,0 +1,171 @@
+// SDL set-up, the OpenGL context, the toolkit's context and the event loop.
+#include "gui/shell/run.hpp"
+
+#include <backends/imgui_impl_opengl3.h>
+
+#include <cstdlib>
+
+#include "gui/shell/fonts.hpp"
+#include "gui/shell/platform.hpp"
+#include "gui/shell/sdl_api.hpp"
+
+namespace gui::shell {
+
+namespace {
+
+using GlViewport = void (*)(int, int, int, int);
+using GlClearColor = void (*)(float, float, float, float);
+using GlClear = void (*)(unsigned int);
+constexpr unsigned int GL_COLOR_BUFFER_BIT_ = 0x00004000;
+
+// Frames drawn after the last event, so that the toolkit's hover and layout settle.
+constexpr int SETTLE_FRAMES = 3;
+// While idle the loop waits this long for an event before drawing one frame anyway.
+constexpr int IDLE_WAIT_MS = 500;
+
+ShellError sdl_error(const SdlApi& sdl, const char* stage) { return ShellError{stage, sdl.SDL_GetError()}; }
+
+// Without this SDL falls back to its offscreen driver when no display can be reached and runs
+// without a window; the user's own choice in SDL_VIDEODRIVER stays.
+void choose_video_driver(const SdlApi& sdl) {
+  if (std::getenv("SDL_VIDEODRIVER") != nullptr) return;
+  sdl.SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") != nullptr ? "wayland,x11" : "x11");
+}
+
+struct Gl {
+  SDL_GLContext context = nullptr;
+  const char* glsl = nullptr;
+};
+
+// OpenGL 3.2 core first, then 3.0.
+std::expected<Gl, ShellError> create_gl(const SdlApi& sdl, SDL_Window* window) {
+  const struct {
+    int major, minor, profile, flags;
+    const char* glsl;
+  } tries[] = {
+      {3, 2, SDL_GL_CONTEXT_PROFILE_CORE, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG, "#version 150"},
+      {3, 0, 0, 0, "#version 130"},
+  };
+  for (const auto& t : tries) {
+    sdl.SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, t.major);
+    sdl.SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, t.minor);
+    sdl.SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, t.profile);
+    sdl.SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, t.flags);
+    SDL_GLContext context = sdl.SDL_GL_CreateContext(window);
+    if (context != nullptr) return Gl{context, t.glsl};
+  }
+  return std::unexpected(sdl_error(sdl, "SDL_GL_CreateContext"));
+}
+
+struct Session {
+  const SdlApi& sdl;
+  SDL_Window* window = nullptr;
+  Gl gl;
+  ImGuiContext* imgui = nullptr;
+  bool renderer = false;
+
+  ~Session() {
+    if (renderer) ImGui_ImplOpenGL3_Shutdown();
+    if (imgui != nullptr) ImGui::DestroyContext(imgui);
+    if (gl.context != nullptr) sdl.SDL_GL_DeleteContext(gl.context);
+    if (window != nullptr) sdl.SDL_DestroyWindow(window);
+    sdl.SDL_Quit();
+  }
+};
+
+void draw(const SdlApi& sdl, SDL_Window* window) {
+  static_assert(sizeof(void*) == sizeof(GlViewport));
+  auto viewport = reinterpret_cast<GlViewport>(sdl.SDL_GL_GetProcAddress("glViewport"));
+  auto clear_color = reinterpret_cast<GlClearColor>(sdl.SDL_GL_GetProcAddress("glClearColor"));
+  auto clear = reinterpret_cast<GlClear>(sdl.SDL_GL_GetProcAddress("glClear"));
+  ImGui::Render();
+  const ImGuiIO& io = ImGui::GetIO();
+  if (viewport && clear_color && clear) {
+    viewport(0, 0, static_cast<int>(io.DisplaySize.x * io.DisplayFramebufferScale.x),
+             static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y));
+    clear_color(0.17f, 0.19f, 0.23f, 1.0f);
+    clear(GL_COLOR_BUFFER_BIT_);
+  }
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  sdl.SDL_GL_SwapWindow(window);
+}
+
+void event_loop(const SdlApi& sdl, SDL_Window* window, Application& app) {
+  Platform platform(sdl, window);
+  bool carried_close = false;
+  int settle = SETTLE_FRAMES;
+  while (true) {
+    Context ctx;
+    ctx.input.close_requested = carried_close;
+    bool had_event = false;
+    SDL_Event event;
+    if (settle == 0 && sdl.SDL_WaitEventTimeout(&event, IDLE_WAIT_MS) != 0) {
+      platform.process(event, ctx.input);
+      had_event = true;
+    }
+    while (sdl.SDL_PollEvent(&event) != 0) {
+      platform.process(event, ctx.input);
+      had_event = true;
+    }
+    platform.new_frame();
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+    app.update(ctx);
+    draw(sdl, window);
+    platform.end_frame(ctx.input);
+    if (ctx.input.close_requested && !ctx.cancel_close) return;
+    carried_close = ctx.close_command;
+    settle = had_event || carried_close ? SETTLE_FRAMES : (settle > 0 ? settle - 1 : 0);
+  }
+}
+
+}  // namespace
+
+std::expected<void, ShellError> run_native(const std::string& app_name, const WindowOptions& options,
+                                           CreationStep create) {
+  auto loaded = load_sdl();
+  if (!loaded) return std::unexpected(loaded.error());
+  const SdlApi& sdl = *loaded;
+
+  choose_video_driver(sdl);
+  sdl.SDL_SetHint(SDL_HINT_APP_NAME, app_name.c_str());
+  if (sdl.SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    ShellError error = sdl_error(sdl, "SDL_Init");
+    sdl.SDL_Quit();
+    return std::unexpected(error);
+  }
+  Session session{sdl, nullptr, Gl{}, nullptr, false};
+
+  sdl.SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  session.window = sdl.SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                        options.width, options.height,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (session.window == nullptr) return std::unexpected(sdl_error(sdl, "SDL_CreateWindow"));
+  sdl.SDL_SetWindowMinimumSize(session.window, options.min_width, options.min_height);
+
+  auto gl = create_gl(sdl, session.window);
+  if (!gl) return std::unexpected(gl.error());
+  session.gl = *gl;
+  if (sdl.SDL_GL_MakeCurrent(session.window, session.gl.context) != 0) {
+    return std::unexpected(sdl_error(sdl, "SDL_GL_MakeCurrent"));
+  }
+  sdl.SDL_GL_SetSwapInterval(1);
+
+  IMGUI_CHECKVERSION();
+  session.imgui = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // nothing is kept between runs
+  io.LogFilename = nullptr;
+  install_fonts(*io.Fonts);
+  if (!ImGui_ImplOpenGL3_Init(session.gl.glsl)) {
+    return std::unexpected(ShellError{"ImGui_ImplOpenGL3_Init", "the OpenGL renderer could not start"});
+  }
+  session.renderer = true;
+
+  std::unique_ptr<Application> app = create(*session.imgui);
+  event_loop(sdl, session.window, *app);
+  app.reset();
+  return {};
+}
+
+}  // namespace gui::shell
