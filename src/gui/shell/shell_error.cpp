@@ -5,23 +5,28 @@ namespace gui::shell {
 
 namespace {
 
-std::string quoted(const std::string& s) {
-  std::string out = "\"";
+void append_quoted(std::string& out, const std::string& s) {
+  out.push_back('"');
   for (char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
     if (c == '\n') {
-      out += "\\n";
+      out.append("\\n");
       continue;
     }
-    out += c;
+    if (c == '"' || c == '\\') out.push_back('\\');
+    out.push_back(c);
   }
-  return out + "\"";
+  out.push_back('"');
 }
 
 }  // namespace
 
 std::string ShellError::diagnostic() const {
-  return "Toolkit { stage: " + quoted(stage) + ", message: " + quoted(message) + " }";
+  std::string out = "Toolkit { stage: ";
+  append_quoted(out, stage);
+  out.append(", message: ");
+  append_quoted(out, message);
+  out.append(" }");
+  return out;
 }
 
 }  // namespace gui::shell

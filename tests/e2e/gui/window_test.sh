@@ -37,6 +37,12 @@ rc=$?
 [[ $rc -eq 1 ]] || fail "without a display the status is $rc, not 1"
 [[ $out == "Error: "* ]] || fail "without a display stderr is: $out"
 
+# A library that cannot be loaded is named in the error.
+mkdir "$WORK/libs" && : >"$WORK/libs/libSDL2-2.0.so.0"
+out=$(LD_LIBRARY_PATH="$WORK/libs" timeout 20 "$GUI" "$WORK" 2>&1 >/dev/null)
+rc=$?
+[[ $rc -eq 1 && $out == "Error: "*libSDL2-2.0.so.0* ]] || fail "unloadable SDL: status $rc, stderr: $out"
+
 exec 3>"$WORK/display"
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
