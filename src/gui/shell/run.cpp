@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "gui/shell/close_state.hpp"
 #include "gui/shell/fonts.hpp"
 #include "gui/shell/platform.hpp"
 #include "gui/shell/sdl_api.hpp"
@@ -92,11 +93,10 @@ void draw(const SdlApi& sdl, SDL_Window* window) {
 
 void event_loop(const SdlApi& sdl, SDL_Window* window, Application& app) {
   Platform platform(sdl, window);
-  bool carried_close = false;
+  CloseState closing;
   int settle = SETTLE_FRAMES;
   while (true) {
-    Context ctx;
-    ctx.input.close_requested = carried_close;
+    Context ctx = closing.begin_frame();
     bool had_event = false;
     SDL_Event event;
     if (settle == 0 && sdl.SDL_WaitEventTimeout(&event, IDLE_WAIT_MS) != 0) {
@@ -113,9 +113,8 @@ void event_loop(const SdlApi& sdl, SDL_Window* window, Application& app) {
     app.update(ctx);
     draw(sdl, window);
     platform.end_frame(ctx.input);
-    if (ctx.input.close_requested && !ctx.cancel_close) return;
-    carried_close = ctx.close_command;
-    settle = had_event || carried_close ? SETTLE_FRAMES : (settle > 0 ? settle - 1 : 0);
+    if (closing.window_closes(ctx)) return;
+    settle = had_event || closing.carried ? SETTLE_FRAMES : (settle > 0 ? settle - 1 : 0);
   }
 }
 
