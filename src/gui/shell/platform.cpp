@@ -97,7 +97,7 @@ void Platform::process(const SDL_Event& event, FrameInput& input) {
       io.MousePos = ImVec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
       break;
     case SDL_MOUSEWHEEL:
-      io.MouseWheelH -= event.wheel.preciseX;
+      io.MouseWheelH += event.wheel.preciseX;
       io.MouseWheel += event.wheel.preciseY;
       break;
     case SDL_MOUSEBUTTONDOWN:

@@ -74,25 +74,34 @@ struct Session {
   }
 };
 
-void draw(const SdlApi& sdl, SDL_Window* window) {
-  static_assert(sizeof(void*) == sizeof(GlViewport));
-  auto viewport = reinterpret_cast<GlViewport>(sdl.SDL_GL_GetProcAddress("glViewport"));
-  auto clear_color = reinterpret_cast<GlClearColor>(sdl.SDL_GL_GetProcAddress("glClearColor"));
-  auto clear = reinterpret_cast<GlClear>(sdl.SDL_GL_GetProcAddress("glClear"));
-  ImGui::Render();
-  const ImGuiIO& io = ImGui::GetIO();
-  if (viewport && clear_color && clear) {
-    viewport(0, 0, static_cast<int>(io.DisplaySize.x * io.DisplayFramebufferScale.x),
-             static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y));
-    clear_color(0.17f, 0.19f, 0.23f, 1.0f);
-    clear(GL_COLOR_BUFFER_BIT_);
+// The three GL calls of the frame that the renderer does not make, resolved once.
+struct GlFrame {
+  GlViewport viewport = nullptr;
+  GlClearColor clear_color = nullptr;
+  GlClear clear = nullptr;
+
+  explicit GlFrame(const SdlApi& sdl)
+      : viewport(reinterpret_cast<GlViewport>(sdl.SDL_GL_GetProcAddress("glViewport"))),
+        clear_color(reinterpret_cast<GlClearColor>(sdl.SDL_GL_GetProcAddress("glClearColor"))),
+        clear(reinterpret_cast<GlClear>(sdl.SDL_GL_GetProcAddress("glClear"))) {}
+
+  void draw(const SdlApi& sdl, SDL_Window* window) const {
+    ImGui::Render();
+    const ImGuiIO& io = ImGui::GetIO();
+    if (viewport && clear_color && clear) {
+      viewport(0, 0, static_cast<int>(io.DisplaySize.x * io.DisplayFramebufferScale.x),
+               static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y));
+      clear_color(0.17f, 0.19f, 0.23f, 1.0f);
+      clear(GL_COLOR_BUFFER_BIT_);
+    }
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    sdl.SDL_GL_SwapWindow(window);
   }
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-  sdl.SDL_GL_SwapWindow(window);
-}
+};
 
 void event_loop(const SdlApi& sdl, SDL_Window* window, Application& app) {
   Platform platform(sdl, window);
+  const GlFrame gl(sdl);
   CloseState closing;
   int settle = SETTLE_FRAMES;
   while (true) {
@@ -111,7 +120,7 @@ void event_loop(const SdlApi& sdl, SDL_Window* window, Application& app) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     app.update(ctx);
-    draw(sdl, window);
+    gl.draw(sdl, window);
     platform.end_frame(ctx.input);
     if (closing.window_closes(ctx)) return;
     settle = had_event || closing.carried ? SETTLE_FRAMES : (settle > 0 ? settle - 1 : 0);
