@@ -169,6 +169,16 @@ TEST_F(Frame, PanelsTileTheWindow) {
   EXPECT_EQ(centre->Pos.y, top->Size.y);
   EXPECT_EQ(centre->Pos.y + centre->Size.y, bottom->Pos.y);
 
+  // The first shape of each panel is its background.
+  const struct {
+    ImGuiWindow* window;
+    gui::Rgb fill;
+  } fills[] = {{top, gui::BAR_BG}, {bottom, gui::BAR_BG}, {left, gui::BAR_BG}, {centre, gui::Rgb{0x2B, 0x30, 0x3B}}};
+  for (const auto& f : fills) {
+    ASSERT_FALSE(f.window->DrawList->VtxBuffer.empty()) << f.window->Name;
+    EXPECT_EQ(f.window->DrawList->VtxBuffer[0].col, f.fill.packed()) << f.window->Name;
+  }
+
   app.show_explorer = false;
   headless.frame(app);
   EXPECT_EQ(centre->Pos.x, 0.0f);

@@ -17,7 +17,7 @@ namespace {
 using GlViewport = void (*)(int, int, int, int);
 using GlClearColor = void (*)(float, float, float, float);
 using GlClear = void (*)(unsigned int);
-constexpr unsigned int GL_COLOR_BUFFER_BIT_ = 0x00004000;
+constexpr unsigned int COLOUR_BUFFER_BIT = 0x00004000;
 
 // Frames drawn after the last event, so that the toolkit's hover and layout settle.
 constexpr int SETTLE_FRAMES = 3;
@@ -92,7 +92,7 @@ struct GlFrame {
       viewport(0, 0, static_cast<int>(io.DisplaySize.x * io.DisplayFramebufferScale.x),
                static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y));
       clear_color(0.17f, 0.19f, 0.23f, 1.0f);
-      clear(GL_COLOR_BUFFER_BIT_);
+      clear(COLOUR_BUFFER_BIT);
     }
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     sdl.SDL_GL_SwapWindow(window);
