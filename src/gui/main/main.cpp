@@ -6,6 +6,7 @@
 
 #include "gui/main/command_line.hpp"
 #include "gui/main/creation.hpp"
+#include "gui/main/fault.hpp"
 #include "gui/main/preflight.hpp"
 #include "gui/shell/run.hpp"
 
@@ -21,6 +22,7 @@ void write(std::FILE* out, std::string_view text) {
 
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);  // a closed output gives a failed write, not a killed process
+  gui::install_fault_hook();
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   gui::CommandLine line = gui::parse_command_line(args);
   if (line.action == gui::CommandLine::Action::usage) {
