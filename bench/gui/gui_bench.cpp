@@ -27,7 +27,9 @@ void BM_Frame(benchmark::State& state) {
   gui::PravellApp app;
   for (int i = 0; i < 20; ++i) {
     std::string text(100 * 1024, 'x');
-    app.tabs.push_back(gui::Tab{"f" + std::to_string(i), text, text, "", "", nullptr});
+    std::string name = "f";
+    name += std::to_string(i);
+    app.tabs.push_back(gui::Tab{name, text, text, "", "", nullptr});
   }
   for (auto _ : state) {
     headless.frame(app, test_gui::keys({test_gui::press(SDLK_b), test_gui::press(SDLK_q)}));
