@@ -29,16 +29,17 @@ TEST_F(Creation, PathArgument) {
     std::optional<std::string> arg;
     std::string status;
     std::optional<std::string> root;
+    std::size_t entries;
     std::size_t tabs;
   } cases[] = {
-      {"notes", "Pasta aberta: notes", "notes", 0},
-      {".", "Pasta aberta: .", ".", 0},
-      {"notes/plan.txt", "notes/plan.txt", "notes", 1},
-      {"top.txt", "top.txt", "", 1},
-      {"missing", "Caminho não encontrado: missing", std::nullopt, 0},
-      {"", "Caminho não encontrado: ", std::nullopt, 0},
-      {"/dev/null", "Caminho não encontrado: /dev/null", std::nullopt, 0},
-      {"bad\xff", "Caminho não encontrado: bad\xEF\xBF\xBD", std::nullopt, 0},
+      {"notes", "Pasta aberta: notes", "notes", 1, 0},
+      {".", "Pasta aberta: .", ".", 3, 0},
+      {"notes/plan.txt", "notes/plan.txt", "notes", 1, 1},
+      {"top.txt", "top.txt", "", 0, 1},  // a bare name: the empty path's tree, with no entries
+      {"missing", "Caminho não encontrado: missing", std::nullopt, 0, 0},
+      {"", "Caminho não encontrado: ", std::nullopt, 0, 0},
+      {"/dev/null", "Caminho não encontrado: /dev/null", std::nullopt, 0, 0},
+      {"bad\xff", "Caminho não encontrado: bad\xEF\xBF\xBD", std::nullopt, 0, 0},
   };
   for (const auto& c : cases) {
     auto app = gui::build_app(c.arg);
@@ -46,6 +47,7 @@ TEST_F(Creation, PathArgument) {
     ASSERT_EQ(app->tree.has_value(), c.root.has_value()) << c.status;
     if (c.root) {
       EXPECT_EQ(app->tree->root.string(), *c.root);
+      EXPECT_EQ(app->tree->entries.size(), c.entries) << c.status;
     }
     EXPECT_EQ(app->tabs.size(), c.tabs) << c.status;
     EXPECT_EQ(app->active, 0u);
