@@ -30,6 +30,12 @@ function(pravell_embed)
   add_custom_command(OUTPUT ${out}
     COMMAND pravell_pack ${out} ${E_FUNCTION} ${E_FILES}
     DEPENDS pravell_pack ${E_FILES}
-    COMMENT "Embedding ${E_FUNCTION}")
+    COMMENT "Embedding ${E_FUNCTION}"
+    VERBATIM)
+  # The target may belong to another directory, where this custom command would not be attached:
+  # a target of this directory runs it, and the source is marked generated where the target lives.
+  add_custom_target(pravell_embed_${E_FUNCTION} DEPENDS ${out})
+  add_dependencies(${E_TARGET} pravell_embed_${E_FUNCTION})
+  set_source_files_properties(${out} TARGET_DIRECTORY ${E_TARGET} PROPERTIES GENERATED TRUE)
   target_sources(${E_TARGET} PRIVATE ${out})
 endfunction()
