@@ -236,5 +236,39 @@ TEST(StyleFor, CompositesAlphaAndFallsBackWithoutGlobals) {
   expect_styles(empty, {{"source.x", DEFAULT_FOREGROUND, DEFAULT_BACKGROUND, 0}});
 }
 
+// The quick test by first labels may only reject rules that cannot match.
+TEST(StyleFor, HeadsNeverRejectAMatchingSelector) {
+  const std::string_view selectors[] = {
+      "string", "string.quoted", "string.quoted.double.c", "source.c", "source", "source.c string",
+      "meta.function entity.name", "comment, -comment", "-comment", "", "source - comment",
+      "string & meta", "(string, comment) | keyword.operator", "L:source.c string", "a.", "none",
+      "entity.name.function, variable.function", "markup.heading punctuation.definition.heading",
+  };
+  const std::string_view stacks[] = {
+      "", "source.c", "source.c++", "source.c string.quoted.double.c", "source.c.embedded meta.function.c",
+      "text.html meta.function.js entity.name.function.js", "source.x comment.line.x", "a. a.b",
+      "source.python string.quoted meta.interpolation", "none", "text.md markup.heading.1 punctuation.definition.heading",
+      "source.c keyword.operator.assignment.c", "source.c variable.function.c",
+  };
+  for (std::string_view text : selectors) {
+    const auto selector = parse_selector(text);
+    ASSERT_TRUE(selector) << text;
+    const std::uint64_t needed = selector_heads(selector->root);
+    for (std::string_view stack_text : stacks) {
+      std::vector<std::string_view> stack;
+      for (std::size_t i = 0; i < stack_text.size();) {
+        const std::size_t end = std::min(stack_text.find(' ', i), stack_text.size());
+        stack.push_back(stack_text.substr(i, end - i));
+        i = end + 1;
+      }
+      if (!selector->matches(stack)) continue;
+      EXPECT_TRUE(needed == ALL_HEADS || (needed & scope_heads(stack)) != 0) << text << " | " << stack_text;
+    }
+  }
+  const auto keyword_operator = parse_selector("keyword.operator");
+  const std::vector<std::string_view> control = {"source.c", "keyword.control.c"};
+  EXPECT_EQ(selector_heads(keyword_operator->root) & scope_heads(control), 0u);
+}
+
 }  // namespace
 }  // namespace highlight::engine

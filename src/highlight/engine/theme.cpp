@@ -104,6 +104,7 @@ void read_rule(const PlistValue& item, const PlistValue& scope, Theme& theme) {
   ThemeRule rule;
   rule.scope = std::move(*text);
   rule.selector = std::move(*selector);
+  rule.heads = selector_heads(rule.selector.root);
   if (const PlistValue* name = item.find("name"); name && is_scalar(*name)) rule.name = name->text;
   if (const PlistValue* settings = item.find("settings"); settings && settings->kind == PlistKind::dict) {
     for (const auto& [key, value] : settings->entries) {
@@ -128,7 +129,70 @@ struct Best {
   }
 };
 
+struct HeadBits {
+  std::uint64_t first = 0;      // the first label
+  std::uint64_t first_two = 0;  // the first two labels, or the only one
+};
+
+HeadBits head_bits(std::string_view name) {
+  const auto bit = [](std::uint64_t hash) { return std::uint64_t{1} << (hash >> 58); };
+  HeadBits bits;
+  std::uint64_t hash = 14695981039346656037u;  // FNV-1a
+  bool dotted = false;
+  for (const char c : name) {
+    if (c == '.') {
+      if (dotted) break;
+      dotted = true;
+      bits.first = bit(hash);
+    }
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  }
+  bits.first_two = bit(hash);
+  if (!dotted) bits.first = bits.first_two;
+  return bits;
+}
+
+std::uint64_t name_head(const SelectorName& name) {
+  const HeadBits bits = head_bits(name.text);
+  return name.labels == 1 ? bits.first : bits.first_two;
+}
+
 }  // namespace
+
+std::uint64_t scope_heads(ScopeStack scopes) {
+  std::uint64_t heads = 0;
+  for (std::string_view scope : scopes) {
+    const HeadBits bits = head_bits(scope);
+    heads |= bits.first | bits.first_two;
+  }
+  return heads;
+}
+
+std::uint64_t selector_heads(const SelectorNode& node) {
+  switch (node.kind) {
+    case SelectorKind::path:
+      // Every name must match; the deepest one stands for the path.
+      return node.names.empty() ? ALL_HEADS : name_head(node.names.back());
+    case SelectorKind::any_of: {
+      std::uint64_t heads = 0;
+      for (const SelectorNode& operand : node.operands) heads |= selector_heads(operand);
+      return node.operands.empty() ? ALL_HEADS : heads;
+    }
+    case SelectorKind::all_of: {
+      // Every operand must match, so any one of them with a hint will do.
+      for (const SelectorNode& operand : node.operands) {
+        if (const std::uint64_t heads = selector_heads(operand); heads != ALL_HEADS) return heads;
+      }
+      return ALL_HEADS;
+    }
+    case SelectorKind::except:
+      return node.operands.empty() ? ALL_HEADS : selector_heads(node.operands.front());
+    case SelectorKind::everything:
+    case SelectorKind::negate:
+      break;
+  }
+  return ALL_HEADS;
+}
 
 std::expected<Theme, std::string> parse_tmtheme(std::string_view xml) {
   auto root = parse_plist(xml);
@@ -171,8 +235,10 @@ Style Theme::style_for(ScopeStack scopes) const {
   Best<Color> foreground;
   Best<Color> background;
   Best<std::uint8_t> font_style;
+  const std::uint64_t heads = scope_heads(scopes);
   for (const ThemeRule& rule : rules) {
     if (!rule.foreground && !rule.background && !rule.font_style) continue;
+    if (rule.heads != ALL_HEADS && (rule.heads & heads) == 0) continue;
     const std::optional<Score> score = rule.selector.match(scopes);
     if (!score) continue;
     foreground.offer(rule.foreground, *score);

@@ -46,6 +46,17 @@ struct ThemeSettings {
   std::optional<std::string> shadow_width;
 };
 
+inline constexpr std::uint64_t ALL_HEADS = ~std::uint64_t{0};
+
+// A selector name of one label matches only scopes with that first label, and a longer name only
+// scopes with its first two labels ("keyword.operator" never matches "keyword.control.c"). Each such
+// head hashes to one bit; the heads of a stack are the bits of the first label and of the first two
+// labels of each of its scopes.
+std::uint64_t scope_heads(ScopeStack scopes);
+
+// The heads a selector needs: a stack that holds none of them cannot match it.
+std::uint64_t selector_heads(const SelectorNode& node);
+
 struct ThemeRule {
   std::string name;   // the rule's label, informational
   std::string scope;  // the selector as written
@@ -54,6 +65,10 @@ struct ThemeRule {
   std::optional<Color> background;
   // Font flags (FontStyle); an empty set when the theme says "" or only unknown words.
   std::optional<std::uint8_t> font_style;
+  // A quick test before matching (see scope_heads): the bits of first labels of which a stack must
+  // hold one for the selector to match; ALL_HEADS when the selector gives no such hint. Set by
+  // parse_tmtheme from the selector.
+  std::uint64_t heads = ALL_HEADS;
 };
 
 // Used when a theme has no valid global foreground or background.
