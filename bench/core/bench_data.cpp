@@ -1,6 +1,8 @@
 // Generated inputs for the core benchmarks; the folder is removed when the program ends.
 #include "bench_data.hpp"
 
+#include "c_source.hpp"
+
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -45,21 +47,8 @@ fs::path make_workspace() {
 }
 
 fs::path make_big_file() {
-  const fs::path path = scratch().dir / "big.rs";
-  std::ofstream out(path, std::ios::binary);
-  const std::string lines[] = {
-      "fn handle_key(app: &mut App, key: KeyEvent) -> Result<(), Error> {",
-      "    let row = app.buffer.cursor_row; // the current line",
-      "        if let Some(tree) = &mut app.tree { tree.move_selection(1); }",
-      "    }",
-      "",
-  };
-  std::size_t written = 0;
-  for (std::size_t i = 0; written < (8u << 20) - 128; ++i) {
-    const std::string& line = lines[i % 5];
-    out << line << '\n';
-    written += line.size() + 1;
-  }
+  const fs::path path = scratch().dir / "big.c";
+  write_c_source(path);
   return path;
 }
 

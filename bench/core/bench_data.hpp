@@ -17,7 +17,7 @@ inline std::string numbered(std::string prefix, int n) {
 // ends at the entry limit.
 const std::filesystem::path& workspace();
 
-// An 8 MiB text file of source-like lines.
+// An 8 MiB C file of about 256 000 lines.
 const std::filesystem::path& big_file();
 
 }  // namespace bench_core

@@ -1,5 +1,5 @@
-// The text buffer on an 8 MiB document: loading it, and the first typed character of a run, which
-// takes a snapshot of the whole document.
+// The text buffer on an 8 MiB C file: loading it, the first typed character of a run at its end
+// (which opens an undo step), and an undo and redo.
 #include <benchmark/benchmark.h>
 
 #include "alloc_count.hpp"
@@ -23,7 +23,7 @@ BENCHMARK(BM_BufferFromPath)->Unit(benchmark::kMillisecond);
 
 void BM_FirstTypedCharacter(benchmark::State& state) {
   buffer::Buffer b = buffer::Buffer::from_path(bench_core::big_file()).value();
-  b.cursor_row = b.lines.size() / 2;
+  b.document_end();
   std::size_t bytes = 0, allocs = 0;
   for (auto _ : state) {
     const bench_core::AllocCount before = bench_core::ALLOCATED;
