@@ -31,8 +31,10 @@ void BM_FirstTypedCharacter(benchmark::State& state) {
     bytes += bench_core::ALLOCATED.bytes - before.bytes;
     allocs += bench_core::ALLOCATED.count - before.count;
     state.PauseTiming();
-    b.undo_stack.clear();  // keep the history from growing to 300 whole copies
-    b.move_cursor(0, 0);   // ends the run, so the next character opens a step again
+    // Back to the same document and an empty history; the undo also ends the run, so the next
+    // character opens a step again.
+    b.undo();
+    b.redo_stack.clear();
     state.ResumeTiming();
   }
   const auto n = static_cast<double>(state.iterations());

@@ -1,6 +1,7 @@
 // The terminal editor's document: lines of UTF-8 text, the cursor and scroll position, a modified
-// flag and whole-document snapshot undo. Columns count characters (Unicode scalar values); byte
-// offsets exist only inside the operations that edit a line.
+// flag and whole-document snapshot undo. The snapshots share the lines' unchanged chunks with the
+// buffer and with each other, so a step costs memory for what it changed. Columns count characters
+// (Unicode scalar values); byte offsets exist only inside the operations that edit a line.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 
 #include "buffer/snapshot.hpp"
 #include "text/io_error.hpp"
+#include "text/lines.hpp"
 #include "text/paths.hpp"
 
 namespace buffer {
@@ -21,7 +23,7 @@ inline constexpr std::size_t MAX_UNDO_STEPS = 300;
 
 struct Buffer {
   // Never empty; no line holds its line end.
-  std::vector<std::string> lines;
+  text::Lines lines;
   // Oldest first. Both stacks together hold at most MAX_UNDO_STEPS.
   std::vector<Snapshot> undo_stack;
   // The most recently undone last; empty while a typing run is open.

@@ -30,10 +30,11 @@ void Buffer::insert_char(char32_t c) {
   checkpoint(true);
   // A surrogate or a value past U+10FFFF has no UTF-8 form; storing one would make the file unreadable.
   if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = text::REPLACEMENT;
-  std::string& line = lines[cursor_row];
+  std::string line(lines[cursor_row]);
   line.insert(text::byte_offset(line, cursor_col), text::encode(c));
   // A column beyond the line's end is taken as the end.
   cursor_col = std::min(cursor_col, text::char_count(line) - 1) + 1;
+  lines.set(cursor_row, line);
   modified = true;
 }
 
@@ -47,14 +48,16 @@ void Buffer::insert_newline() {
   clamp_row();
   checkpoint(false);
   std::string indent = indent_of(cursor_row);
-  std::string& line = lines[cursor_row];
+  const std::string_view line = lines[cursor_row];
   const std::size_t split = text::byte_offset(line, cursor_col);
-  std::string rest = line.substr(split);
-  line.erase(split);
+  const std::string left(line.substr(0, split));
   // The blanks before the cursor only matter for the brace test; the line keeps them.
-  if (ends_in_open_brace(line)) indent += INDENT_STEP;
+  if (ends_in_open_brace(left)) indent += INDENT_STEP;
   const std::size_t new_col = indent.size();  // spaces and tabs: one byte per character
-  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(cursor_row) + 1, indent + rest);
+  std::string next = std::move(indent);
+  next += line.substr(split);
+  lines.set(cursor_row, left);
+  lines.insert(cursor_row + 1, next);
   ++cursor_row;
   cursor_col = new_col;
   modified = true;
@@ -63,19 +66,22 @@ void Buffer::insert_newline() {
 void Buffer::backspace() {
   clamp_row();
   checkpoint(false);
-  std::string& line = lines[cursor_row];
+  const std::string_view line = lines[cursor_row];
   // A column beyond the line's end is taken as the end.
   const std::size_t col = std::min(cursor_col, text::char_count(line));
   if (col > 0) {
     const std::size_t from = text::byte_offset(line, col - 1);
-    line.erase(from, text::byte_offset(line, col) - from);
+    std::string edited(line.substr(0, from));
+    edited += line.substr(text::byte_offset(line, col));
+    lines.set(cursor_row, edited);
     cursor_col = col - 1;
   } else if (cursor_row > 0) {
-    std::string removed = std::move(line);
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(cursor_row));
+    std::string joined(lines[cursor_row - 1]);
+    cursor_col = text::char_count(joined);
+    joined += line;
+    lines.erase(cursor_row);
     --cursor_row;
-    cursor_col = text::char_count(lines[cursor_row]);
-    lines[cursor_row] += removed;
+    lines.set(cursor_row, joined);
   }
   modified = true;
 }
@@ -83,13 +89,17 @@ void Buffer::backspace() {
 void Buffer::delete_forward() {
   clamp_row();
   checkpoint(false);
-  std::string& line = lines[cursor_row];
+  const std::string_view line = lines[cursor_row];
   if (cursor_col < text::char_count(line)) {
     const std::size_t from = text::byte_offset(line, cursor_col);
-    line.erase(from, text::byte_offset(line, cursor_col + 1) - from);
+    std::string edited(line.substr(0, from));
+    edited += line.substr(text::byte_offset(line, cursor_col + 1));
+    lines.set(cursor_row, edited);
   } else if (cursor_row + 1 < lines.size()) {
-    line += lines[cursor_row + 1];
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(cursor_row) + 1);
+    std::string joined(line);
+    joined += lines[cursor_row + 1];
+    lines.erase(cursor_row + 1);
+    lines.set(cursor_row, joined);
   }
   modified = true;
 }

@@ -1,6 +1,4 @@
 // Loading a buffer from a file and saving it back.
-#include <algorithm>
-
 #include "buffer/buffer.hpp"
 #include "text/file_io.hpp"
 
@@ -8,19 +6,19 @@ namespace buffer {
 namespace {
 
 // LF ends a line and takes at most one CR before it; a CR anywhere else is text.
-std::vector<std::string> split_lines(std::string_view text) {
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+text::Lines split_lines(std::string_view text) {
+  text::Lines::Builder lines;
   std::size_t start = 0;
+  bool any = false;
   for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', start)) {
     std::size_t end = lf;
     if (end > start && text[end - 1] == '\r') --end;
-    lines.emplace_back(text.substr(start, end - start));
+    lines.add(text.substr(start, end - start));
+    any = true;
     start = lf + 1;
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
-  if (lines.empty()) lines.emplace_back();
-  return lines;
+  if (start < text.size() || !any) lines.add(text.substr(start));
+  return lines.finish();
 }
 
 }  // namespace
@@ -37,10 +35,10 @@ std::expected<Buffer, text::IoError> Buffer::from_path(const text::Path& path) {
 std::expected<void, text::IoError> Buffer::save() {
   if (!path) return std::unexpected(text::IoError::missing_path());
   std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + 1;
+  for (const std::string_view line : lines) size += line.size() + 1;
   std::string out;
   out.reserve(size);
-  for (const std::string& line : lines) {
+  for (const std::string_view line : lines) {
     out += line;
     out += '\n';
   }

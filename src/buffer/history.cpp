@@ -1,4 +1,5 @@
-// Snapshot undo: each step is a whole copy of the document, and a run of typed characters is one step.
+// Snapshot undo: each step is the whole document, and a run of typed characters is one step. A
+// snapshot copies only the pointers to the lines' chunks, which it then shares with the buffer.
 #include <algorithm>
 
 #include "buffer/buffer.hpp"
@@ -18,7 +19,7 @@ void Buffer::checkpoint(bool typed) {
 // The snapshot's cursor is pulled in to the restored text, should a caller have left it outside.
 void Buffer::restore(Snapshot&& s) {
   lines = std::move(s.lines);
-  if (lines.empty()) lines.emplace_back();
+  if (lines.empty()) lines.push_back("");
   cursor_row = std::min(s.cursor_row, lines.size() - 1);
   cursor_col = std::min(s.cursor_col, char_count(cursor_row));
   modified = s.modified;

@@ -32,8 +32,8 @@ std::size_t Buffer::char_count(std::size_t row) const {
 
 std::string Buffer::indent_of(std::size_t row) const {
   if (row >= lines.size()) return {};
-  const std::string& line = lines[row];
-  return line.substr(0, line.find_first_not_of(" \t"));
+  const std::string_view line = lines[row];
+  return std::string(line.substr(0, line.find_first_not_of(" \t")));
 }
 
 }  // namespace buffer

@@ -2,14 +2,15 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
-#include <vector>
+
+#include "text/lines.hpp"
 
 namespace buffer {
 
 struct Snapshot {
-  // A complete copy of the document's lines, owned by this snapshot alone.
-  std::vector<std::string> lines;
+  // The document's lines at that time. It shares their chunks, which never change, so it reads
+  // as a complete copy of its own.
+  text::Lines lines;
   std::size_t cursor_row = 0;
   std::size_t cursor_col = 0;
   bool modified = false;

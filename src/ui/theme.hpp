@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/lines.hpp"
 #include "tui/style.hpp"
 
 namespace ui {
@@ -26,7 +27,7 @@ struct ColoredPiece {
 };
 
 // One list per line for the first `count` lines (empty where the highlighter failed).
-std::vector<std::vector<ColoredPiece>> highlight_lines(std::string_view hint, const std::vector<std::string>& lines,
+std::vector<std::vector<ColoredPiece>> highlight_lines(std::string_view hint, const text::Lines& lines,
                                                        std::size_t count);
 
 }  // namespace ui

@@ -23,7 +23,7 @@ inline buffer::Buffer load(const test_support::TempDir& dir, std::string_view co
 inline buffer::Buffer with(const test_support::TempDir& dir, std::vector<std::string> lines, std::size_t row,
                            std::size_t col) {
   buffer::Buffer b = load(dir, "");
-  b.lines = std::move(lines);
+  b.lines = text::Lines::of(lines);
   b.cursor_row = row;
   b.cursor_col = col;
   return b;
