@@ -49,7 +49,8 @@ void expect_same(const Lines& lines, const Model& model) {
 }
 
 TEST(Lines, BuiltInOrder) {
-  for (const std::size_t n : {std::size_t{0}, std::size_t{1}, K - 1, K, K + 1, 3 * K + 7, std::size_t{100000}}) {
+  const std::size_t sizes[] = {0, 1, K - 1, K, K + 1, 3 * K + 7, 100000};
+  for (const std::size_t n : sizes) {
     SCOPED_TRACE(n);
     const Model m = numbered(n);
     const Lines lines = Lines::of(m);
