@@ -44,6 +44,20 @@ void BM_FirstTypedCharacter(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstTypedCharacter)->Unit(benchmark::kMillisecond);
 
+// What a frame reads (60 lines at the end, by index) and what find reads (every line by index).
+void BM_ReadLines(benchmark::State& state) {
+  const buffer::Buffer b = buffer::Buffer::from_path(bench_core::big_file()).value();
+  const std::size_t n = b.lines.size();
+  const std::size_t count = state.range(0) == 0 ? n : static_cast<std::size_t>(state.range(0));
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    for (std::size_t r = n - count; r < n; ++r) bytes += b.lines[r].size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["lines"] = static_cast<double>(count);
+}
+BENCHMARK(BM_ReadLines)->Arg(60)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 void BM_UndoRedo(benchmark::State& state) {
   buffer::Buffer b = buffer::Buffer::from_path(bench_core::big_file()).value();
   b.insert_char('x');

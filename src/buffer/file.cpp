@@ -1,33 +1,67 @@
 // Loading a buffer from a file and saving it back.
 #include "buffer/buffer.hpp"
 #include "text/file_io.hpp"
+#include "text/utf8.hpp"
 
 namespace buffer {
 namespace {
 
-// LF ends a line and takes at most one CR before it; a CR anywhere else is text.
-text::Lines split_lines(std::string_view text) {
-  text::Lines::Builder lines;
-  std::size_t start = 0;
-  bool any = false;
-  for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', start)) {
-    std::size_t end = lf;
-    if (end > start && text[end - 1] == '\r') --end;
-    lines.add(text.substr(start, end - start));
-    any = true;
-    start = lf + 1;
+// Cuts the bytes into lines as they arrive: LF ends a line and takes at most one CR before it; a
+// CR anywhere else is text. Each line is checked for UTF-8 on its own, which checks the whole text
+// since a line feed is never part of a longer sequence.
+class LineSplitter {
+ public:
+  void feed(std::string_view bytes) {
+    for (std::size_t lf = bytes.find('\n'); lf != std::string_view::npos; lf = bytes.find('\n')) {
+      if (carry_.empty()) {
+        add(bytes.substr(0, lf), true);
+      } else {
+        carry_.append(bytes.substr(0, lf));
+        add(carry_, true);
+        carry_.clear();
+      }
+      bytes.remove_prefix(lf + 1);
+      ended_ = true;
+    }
+    carry_.append(bytes);
   }
-  if (start < text.size() || !any) lines.add(text.substr(start));
-  return lines.finish();
-}
+
+  // The piece after the last line feed is a line only when it is not empty; no line at all makes
+  // one empty line.
+  std::optional<text::Lines> finish() {
+    if (!carry_.empty() || !ended_) add(carry_, false);
+    if (!valid_) return std::nullopt;
+    return lines_.finish();
+  }
+
+ private:
+  void add(std::string_view line, bool at_line_feed) {
+    if (!valid_ || !text::is_valid(line)) {
+      valid_ = false;
+      return;
+    }
+    if (at_line_feed && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines_.add(line);
+  }
+
+  text::Lines::Builder lines_;
+  std::string carry_;  // the start of a line that the next block goes on with
+  bool ended_ = false;
+  bool valid_ = true;
+};
 
 }  // namespace
 
+// Read in blocks, so the whole file is never held beside its lines.
 std::expected<Buffer, text::IoError> Buffer::from_path(const text::Path& path) {
-  auto content = text::read_text_file(path);
-  if (!content) return std::unexpected(content.error());
+  LineSplitter split;
+  if (auto read = text::read_file_blocks(path, [&](std::string_view b) { split.feed(b); }); !read) {
+    return std::unexpected(read.error());
+  }
+  auto lines = split.finish();
+  if (!lines) return std::unexpected(text::IoError::invalid_utf8());
   Buffer b;
-  b.lines = split_lines(*content);
+  b.lines = std::move(*lines);
   b.path = path;
   return b;
 }

@@ -3,6 +3,7 @@
 #include "text/file_io.hpp"
 
 #include <cerrno>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,29 +20,48 @@ struct Fd {
   }
 };
 
-}  // namespace
-
-std::expected<std::string, IoError> read_file(const Path& path) {
-  Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+// Opens a regular file for reading and gives its size; anything else is refused before a read.
+std::expected<std::size_t, IoError> open_regular(const Path& path, Fd& f) {
+  f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (f.fd < 0) return std::unexpected(IoError::from_errno(errno));
   struct stat st {};
   if (::fstat(f.fd, &st) != 0) return std::unexpected(IoError::from_errno(errno));
   if (S_ISDIR(st.st_mode)) return std::unexpected(IoError::from_errno(EISDIR));
   if (!S_ISREG(st.st_mode)) return std::unexpected(IoError::not_a_regular_file());
+  return static_cast<std::size_t>(st.st_size);
+}
 
-  std::string data;
-  data.reserve(static_cast<std::size_t>(st.st_size) + 1);
-  char chunk[65536];
+std::expected<void, IoError> read_blocks(const Fd& f, const std::function<void(std::string_view)>& each) {
+  char block[65536];
   for (;;) {
-    const ssize_t n = ::read(f.fd, chunk, sizeof chunk);
+    const ssize_t n = ::read(f.fd, block, sizeof block);
     if (n < 0) {
       if (errno == EINTR) continue;
       return std::unexpected(IoError::from_errno(errno));
     }
-    if (n == 0) break;
-    data.append(chunk, static_cast<std::size_t>(n));
+    if (n == 0) return {};
+    each(std::string_view(block, static_cast<std::size_t>(n)));
+  }
+}
+
+}  // namespace
+
+std::expected<std::string, IoError> read_file(const Path& path) {
+  Fd f;
+  const auto size = open_regular(path, f);
+  if (!size) return std::unexpected(size.error());
+  std::string data;
+  data.reserve(*size + 1);
+  if (auto read = read_blocks(f, [&](std::string_view b) { data.append(b); }); !read) {
+    return std::unexpected(read.error());
   }
   return data;
+}
+
+std::expected<void, IoError> read_file_blocks(const Path& path, const std::function<void(std::string_view)>& each) {
+  Fd f;
+  if (const auto size = open_regular(path, f); !size) return std::unexpected(size.error());
+  return read_blocks(f, each);
 }
 
 std::expected<std::string, IoError> read_text_file(const Path& path) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace text {
 // a named pipe or a device can neither block nor fill memory; a folder gives the system's error.
 std::expected<std::string, IoError> read_file(const Path& path);
 
+// The same refusals and errors as read_file, but the bytes are handed to `each` in blocks, in
+// order, so the whole file is never held at once.
+std::expected<void, IoError> read_file_blocks(const Path& path, const std::function<void(std::string_view)>& each);
 // The whole file as UTF-8 text: the error "stream did not contain valid UTF-8" otherwise.
 std::expected<std::string, IoError> read_text_file(const Path& path);
 

@@ -53,6 +53,33 @@ TEST(BufferLoad, LineEnds) {
   }
 }
 
+// The file is read in blocks of 64 KiB: a line end, a character or a fault across a block's edge.
+TEST(BufferLoad, AcrossReadBlocks) {
+  const std::size_t block = 65536;
+  const std::string a(block - 1, 'a');
+  const std::string b(block - 3, 'b');
+  struct Row {
+    const char* what;
+    std::string content;
+    std::vector<std::string> lines;
+  };
+  const Row rows[] = {
+      {"CR and LF in two blocks", a + "\r\nx", {a, "x"}},
+      {"a character in two blocks", b + "\n" + "\u00E9z", {b, "\u00E9z"}},
+      {"a line over three blocks", std::string(3 * block, 'c') + "\n", {std::string(3 * block, 'c')}},
+      {"a final CR in the next block", a + "\r", {a + "\r"}},
+  };
+  TempDir dir;
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    EXPECT_EQ(load(dir, r.content).lines, r.lines);
+  }
+  ASSERT_TRUE(text::write_file(dir.path / "bad.txt", b + "\n\xC3"));
+  EXPECT_EQ(Buffer::from_path(dir.path / "bad.txt").error().text(), "stream did not contain valid UTF-8");
+  ASSERT_TRUE(text::write_file(dir.path / "cut.txt", a + "\xC3\xA9"));  // valid only as a whole
+  EXPECT_EQ(Buffer::from_path(dir.path / "cut.txt")->lines, std::vector<std::string>{a + "\u00E9"});
+}
+
 TEST(BufferLoad, PathIsKeptAsGiven) {
   TempDir dir;
   load(dir, "x");
