@@ -32,6 +32,10 @@ void ChunkPacker::reserve(std::size_t bytes, std::size_t lines) {
 
 void ChunkPacker::add(std::string_view line) {
   if (lines_ > 0 && (lines_ == max_lines_ || bytes_.size() + line.size() > max_bytes_)) close();
+  if (line.size() > max_bytes_) {  // a chunk of its own, copied once rather than through the scratch
+    chunks_.push_back(std::make_shared<const Chunk>(Chunk{std::string(line), {}}));
+    return;
+  }
   if (lines_ > 0) breaks_.push_back(static_cast<std::uint32_t>(bytes_.size()));
   bytes_.append(line);
   ++lines_;
