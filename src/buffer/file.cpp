@@ -7,40 +7,48 @@ namespace buffer {
 namespace {
 
 // Cuts the bytes into lines as they arrive: LF ends a line and takes at most one CR before it; a
-// CR anywhere else is text. Each line is checked for UTF-8 on its own, which checks the whole text
-// since a line feed is never part of a longer sequence.
+// CR anywhere else is text. UTF-8 is checked over whole lines, which checks the whole text since a
+// line feed is never part of a longer sequence.
 class LineSplitter {
  public:
   void feed(std::string_view bytes) {
-    for (std::size_t lf = bytes.find('\n'); lf != std::string_view::npos; lf = bytes.find('\n')) {
-      if (carry_.empty()) {
-        add(bytes.substr(0, lf), true);
-      } else {
-        carry_.append(bytes.substr(0, lf));
-        add(carry_, true);
-        carry_.clear();
-      }
-      bytes.remove_prefix(lf + 1);
-      ended_ = true;
+    const std::size_t last = bytes.rfind('\n');
+    if (last == std::string_view::npos) {
+      carry_.append(bytes);
+      return;
     }
-    carry_.append(bytes);
+    const std::size_t first = bytes.find('\n');
+    carry_.append(bytes.substr(0, first));
+    check(carry_);
+    add(carry_);
+    carry_.clear();
+    // The block's other whole lines, checked at once.
+    std::string_view whole = bytes.substr(first + 1, last - first);
+    check(whole);
+    for (std::size_t lf = whole.find('\n'); lf != std::string_view::npos; lf = whole.find('\n')) {
+      add(whole.substr(0, lf));
+      whole.remove_prefix(lf + 1);
+    }
+    carry_.append(bytes.substr(last + 1));
+    ended_ = true;
   }
 
-  // The piece after the last line feed is a line only when it is not empty; no line at all makes
-  // one empty line.
+  // The piece after the last line feed is a line only when it is not empty, and keeps a final CR;
+  // no line at all makes one empty line.
   std::optional<text::Lines> finish() {
-    if (!carry_.empty() || !ended_) add(carry_, false);
+    check(carry_);
     if (!valid_) return std::nullopt;
+    if (!carry_.empty() || !ended_) lines_.add(carry_);
     return lines_.finish();
   }
 
  private:
-  void add(std::string_view line, bool at_line_feed) {
-    if (!valid_ || !text::is_valid(line)) {
-      valid_ = false;
-      return;
-    }
-    if (at_line_feed && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+  void check(std::string_view bytes) { valid_ = valid_ && text::is_valid(bytes); }
+
+  // A line that a line feed ended.
+  void add(std::string_view line) {
+    if (!valid_) return;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     lines_.add(line);
   }
 

@@ -57,7 +57,7 @@ TEST(BufferLoad, LineEnds) {
 TEST(BufferLoad, AcrossReadBlocks) {
   const std::size_t block = 65536;
   const std::string a(block - 1, 'a');
-  const std::string b(block - 3, 'b');
+  const std::string b(block - 2, 'b');  // the line feed ends the block but one byte
   struct Row {
     const char* what;
     std::string content;
