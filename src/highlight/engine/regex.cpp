@@ -1,0 +1,65 @@
+// Oniguruma compilation and searching.
+#include "highlight/engine/regex.hpp"
+
+#include <mutex>
+
+#include "highlight/engine/pattern.hpp"
+
+namespace highlight::engine {
+
+namespace {
+
+std::string error_text(int code, OnigErrorInfo* info) {
+  OnigUChar buf[ONIG_MAX_ERROR_MESSAGE_LEN];
+  onig_error_code_to_str(buf, code, info);
+  return std::string(reinterpret_cast<const char*>(buf));
+}
+
+void initialize_once() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    OnigEncoding enc = ONIG_ENCODING_UTF8;
+    onig_initialize(&enc, 1);
+  });
+}
+
+}  // namespace
+
+Region make_region() { return Region(onig_region_new()); }
+
+SearchLimits::SearchLimits() : p_(onig_new_match_param()) {
+  onig_initialize_match_param(p_);
+  onig_set_retry_limit_in_match_of_match_param(p_, RETRY_LIMIT_IN_MATCH);
+  onig_set_retry_limit_in_search_of_match_param(p_, RETRY_LIMIT_IN_SEARCH);
+}
+
+SearchLimits::~SearchLimits() { onig_free_match_param(p_); }
+
+std::expected<Regex, std::string> Regex::compile(std::string_view pattern) {
+  initialize_once();
+  regex_t* reg = nullptr;
+  OnigErrorInfo info;
+  const auto* p = reinterpret_cast<const OnigUChar*>(pattern.data());
+  const int rc = onig_new(&reg, p, p + pattern.size(), ONIG_OPTION_CAPTURE_GROUP,
+                          ONIG_ENCODING_UTF8, ONIG_SYNTAX_RUBY, &info);
+  if (rc != ONIG_NORMAL) return std::unexpected(error_text(rc, &info));
+  Regex r;
+  r.reg_.reset(reg);
+  r.start_independent_ = !has_search_anchor(pattern);
+  return r;
+}
+
+std::expected<int, std::string> Regex::search(std::string_view subject, std::size_t start,
+                                              std::size_t end, OnigRegion* region,
+                                              bool not_empty,
+                                              const SearchLimits& limits) const {
+  const auto* s = reinterpret_cast<const OnigUChar*>(subject.data());
+  const int rc = onig_search_with_param(reg_.get(), s, s + end, s + start, s + end, region,
+                                        not_empty ? ONIG_OPTION_FIND_NOT_EMPTY : ONIG_OPTION_NONE,
+                                        limits.get());
+  if (rc >= 0) return rc;
+  if (rc == ONIG_MISMATCH) return -1;
+  return std::unexpected(error_text(rc, nullptr));
+}
+
+}  // namespace highlight::engine
