@@ -36,7 +36,7 @@ struct Slot {
   std::size_t from = 0;
   std::size_t cut = 0;
   int start = -1;
-  Region region = make_region();
+  Region region;
 };
 
 struct Candidate {
@@ -65,7 +65,7 @@ struct Parser::Hit {
   std::size_t index = 0;  // candidate index
   std::size_t start = 0;
   std::size_t end = 0;
-  const OnigRegion* region = nullptr;
+  const Region* region = nullptr;
   const LoadedGrammar* grammar = nullptr;
   std::uint32_t rule = 0;
 };
@@ -218,7 +218,7 @@ std::expected<Parser::Hit, std::string> Parser::search(const Regex* regex, void*
                         (slot.start < 0 || static_cast<std::size_t>(slot.start) >= pos) &&
                         regex->start_independent();
   if (!reusable) {
-    auto r = regex->search(line_, pos, cut, slot.region.get(), not_empty, limits_);
+    auto r = regex->search(line_, pos, cut, slot.region, not_empty, limits_);
     if (!r) return std::unexpected(r.error());
     slot.generation = generation_;
     slot.from = pos;
@@ -229,8 +229,8 @@ std::expected<Parser::Hit, std::string> Parser::search(const Regex* regex, void*
   if (slot.start < 0) return hit;
   hit.found = true;
   hit.start = static_cast<std::size_t>(slot.start);
-  hit.end = static_cast<std::size_t>(slot.region->end[0]);
-  hit.region = slot.region.get();
+  hit.end = static_cast<std::size_t>(slot.region.end(0));
+  hit.region = &slot.region;
   return hit;
 }
 
@@ -317,9 +317,9 @@ std::vector<Frame> Parser::frames_after(const Hit& hit, Scopes* trigger) {
   std::shared_ptr<const CaptureTexts> captures;
   if (needs_captures) {
     CaptureTexts texts;
-    for (int i = 0; i < hit.region->num_regs; ++i) {
-      const int b = hit.region->beg[i];
-      const int e = hit.region->end[i];
+    for (int i = 0; i < hit.region->count(); ++i) {
+      const int b = hit.region->begin(i);
+      const int e = hit.region->end(i);
       texts.emplace_back(b >= 0 ? line_.substr(static_cast<std::size_t>(b), static_cast<std::size_t>(e - b))
                                 : std::string_view());
     }
@@ -353,10 +353,10 @@ void Parser::apply(const Hit& hit, std::vector<Token>& tokens) {
   }
   const MatchRule& m = hit.grammar->model().rules[hit.rule];
   if (hit.escape) {
-    emit_match(tokens, scratch_, hit.region, m.escape_captures);
+    emit_match(tokens, scratch_, *hit.region, m.escape_captures);
   } else {
     scratch_.insert(scratch_.end(), m.scope.begin(), m.scope.end());
-    emit_match(tokens, scratch_, hit.region, m.captures);
+    emit_match(tokens, scratch_, *hit.region, m.captures);
   }
   if (!changes) return;
   std::size_t first = 0;
@@ -411,10 +411,10 @@ void Parser::emit(std::vector<Token>& tokens, std::size_t start, std::size_t end
   tokens.push_back(Token{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end), stack});
 }
 
-void Parser::emit_match(std::vector<Token>& tokens, const Scopes& base, const OnigRegion* region,
+void Parser::emit_match(std::vector<Token>& tokens, const Scopes& base, const Region& region,
                         const std::vector<Capture>& captures) {
-  const std::size_t ms = static_cast<std::size_t>(region->beg[0]);
-  const std::size_t me = static_cast<std::size_t>(region->end[0]);
+  const std::size_t ms = static_cast<std::size_t>(region.begin(0));
+  const std::size_t me = static_cast<std::size_t>(region.end(0));
   if (ms >= me) return;
   struct Span {
     std::size_t start, end;
@@ -425,9 +425,9 @@ void Parser::emit_match(std::vector<Token>& tokens, const Scopes& base, const On
   std::size_t count = 0;
   std::vector<Span> many;
   for (const Capture& c : captures) {
-    if (c.group >= static_cast<std::uint32_t>(region->num_regs) || c.scopes.empty()) continue;
-    const int b = region->beg[c.group];
-    const int e = region->end[c.group];
+    if (c.group >= static_cast<std::uint32_t>(region.count()) || c.scopes.empty()) continue;
+    const int b = region.begin(static_cast<int>(c.group));
+    const int e = region.end(static_cast<int>(c.group));
     if (b < 0 || e <= b) continue;
     const auto s = static_cast<std::size_t>(b);
     const auto t = static_cast<std::size_t>(e);

@@ -79,7 +79,7 @@ class Parser {
   void append_frame(Scopes& out, const Frame& f, bool content) const;
   void build_stack(Scopes& out, std::size_t frames) const;
   void emit(std::vector<Token>& tokens, std::size_t start, std::size_t end, std::uint32_t stack);
-  void emit_match(std::vector<Token>& tokens, const Scopes& base, const OnigRegion* region,
+  void emit_match(std::vector<Token>& tokens, const Scopes& base, const Region& region,
                   const std::vector<Capture>& captures);
 
   const SyntaxSet& set_;

@@ -3,6 +3,8 @@
 
 #include <mutex>
 
+#include <oniguruma.h>
+
 #include "highlight/engine/pattern.hpp"
 
 namespace highlight::engine {
@@ -25,15 +27,20 @@ void initialize_once() {
 
 }  // namespace
 
-Region make_region() { return Region(onig_region_new()); }
+Region::Region() : r_(onig_region_new()) {}
+void Region::Deleter::operator()(re_registers* r) const { onig_region_free(r, 1); }
+int Region::count() const { return r_->num_regs; }
+int Region::begin(int group) const { return r_->beg[group]; }
+int Region::end(int group) const { return r_->end[group]; }
 
 SearchLimits::SearchLimits() : p_(onig_new_match_param()) {
-  onig_initialize_match_param(p_);
-  onig_set_retry_limit_in_match_of_match_param(p_, RETRY_LIMIT_IN_MATCH);
-  onig_set_retry_limit_in_search_of_match_param(p_, RETRY_LIMIT_IN_SEARCH);
+  onig_initialize_match_param(p_.get());
+  onig_set_retry_limit_in_match_of_match_param(p_.get(), RETRY_LIMIT_IN_MATCH);
+  onig_set_retry_limit_in_search_of_match_param(p_.get(), RETRY_LIMIT_IN_SEARCH);
 }
+void SearchLimits::Deleter::operator()(OnigMatchParamStruct* p) const { onig_free_match_param(p); }
 
-SearchLimits::~SearchLimits() { onig_free_match_param(p_); }
+void Regex::Deleter::operator()(re_pattern_buffer* r) const { onig_free(r); }
 
 std::expected<Regex, std::string> Regex::compile(std::string_view pattern) {
   initialize_once();
@@ -50,11 +57,10 @@ std::expected<Regex, std::string> Regex::compile(std::string_view pattern) {
 }
 
 std::expected<int, std::string> Regex::search(std::string_view subject, std::size_t start,
-                                              std::size_t end, OnigRegion* region,
-                                              bool not_empty,
+                                              std::size_t end, Region& region, bool not_empty,
                                               const SearchLimits& limits) const {
   const auto* s = reinterpret_cast<const OnigUChar*>(subject.data());
-  const int rc = onig_search_with_param(reg_.get(), s, s + end, s + start, s + end, region,
+  const int rc = onig_search_with_param(reg_.get(), s, s + end, s + start, s + end, region.get(),
                                         not_empty ? ONIG_OPTION_FIND_NOT_EMPTY : ONIG_OPTION_NONE,
                                         limits.get());
   if (rc >= 0) return rc;

@@ -1,4 +1,5 @@
 // A compiled Oniguruma pattern (Ruby syntax, UTF-8) and the bounded search the parser runs.
+// Oniguruma's header stays out of this one: its types clash with the C library's <regex.h>.
 #pragma once
 
 #include <expected>
@@ -6,7 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include <oniguruma.h>
+struct re_pattern_buffer;
+struct re_registers;
+struct OnigMatchParamStruct;
 
 namespace highlight::engine {
 
@@ -14,24 +17,33 @@ namespace highlight::engine {
 inline constexpr unsigned long RETRY_LIMIT_IN_MATCH = 100'000;
 inline constexpr unsigned long RETRY_LIMIT_IN_SEARCH = 1'000'000;
 
-struct RegionDeleter {
-  void operator()(OnigRegion* r) const { onig_region_free(r, 1); }
-};
-using Region = std::unique_ptr<OnigRegion, RegionDeleter>;
-Region make_region();
+// The groups of the last match: byte offsets, -1 for a group that did not take part.
+class Region {
+ public:
+  Region();
+  int count() const;
+  int begin(int group) const;
+  int end(int group) const;
+  re_registers* get() const { return r_.get(); }
 
-// The work bounds for searches; one per parser, since Oniguruma writes nothing into it but it is
-// cheaper to set up once.
+ private:
+  struct Deleter {
+    void operator()(re_registers* r) const;
+  };
+  std::unique_ptr<re_registers, Deleter> r_;
+};
+
+// The work bounds for searches, set up once per parser.
 class SearchLimits {
  public:
   SearchLimits();
-  ~SearchLimits();
-  SearchLimits(const SearchLimits&) = delete;
-  SearchLimits& operator=(const SearchLimits&) = delete;
-  OnigMatchParam* get() const { return p_; }
+  OnigMatchParamStruct* get() const { return p_.get(); }
 
  private:
-  OnigMatchParam* p_;
+  struct Deleter {
+    void operator()(OnigMatchParamStruct* p) const;
+  };
+  std::unique_ptr<OnigMatchParamStruct, Deleter> p_;
 };
 
 class Regex {
@@ -41,17 +53,17 @@ class Regex {
   // Searches subject[0, end) for the leftmost match starting in [start, end). Returns the start,
   // -1 when there is none, or an error text when the search failed (retry limits).
   std::expected<int, std::string> search(std::string_view subject, std::size_t start,
-                                         std::size_t end, OnigRegion* region,
-                                         bool not_empty, const SearchLimits& limits) const;
+                                         std::size_t end, Region& region, bool not_empty,
+                                         const SearchLimits& limits) const;
 
   // Whether a result found from one start stays valid for a later start (no \G).
   bool start_independent() const { return start_independent_; }
 
  private:
   struct Deleter {
-    void operator()(regex_t* r) const { onig_free(r); }
+    void operator()(re_pattern_buffer* r) const;
   };
-  std::unique_ptr<regex_t, Deleter> reg_;
+  std::unique_ptr<re_pattern_buffer, Deleter> reg_;
   bool start_independent_ = true;
 };
 
