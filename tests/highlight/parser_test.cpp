@@ -164,8 +164,40 @@ contexts:
       pop: true
 )"}});
   EXPECT_EQ(parse_lines(set, {"<x>a\"b</x>c"}),
-            Lines{"<x>=source.host tag | a=source.host meta.embedded | "
-                  "\"b=source.host meta.embedded string | </x>=source.host tag.end | c=source.host"});
+            Lines{"<x>=source.host tag | a=source.host meta.embedded source.guest | "
+                  "\"b=source.host meta.embedded source.guest string | </x>=source.host tag.end | "
+                  "c=source.host"});
+}
+
+TEST(Parser, VersionsDifferOnEmbedScopeAndSetText) {
+  const std::string host = R"(
+scope: source.host
+contexts:
+  main:
+    - match: '/'
+      embed: scope:source.guest
+      embed_scope: meta.embedded
+      escape: '/'
+    - match: '<'
+      push: first
+  first:
+    - meta_content_scope: content
+    - match: 'a'
+      set: second
+  second:
+    - clear_scopes: 1
+    - meta_scope: two
+    - match: '>'
+      pop: true
+)";
+  const std::string guest = "scope: source.guest\ncontexts:\n  main: []\n";
+  const auto v1 = make_set({{"host.sublime-syntax", host}, {"guest.sublime-syntax", guest}});
+  const auto v2 = make_set({{"host.sublime-syntax", "version: 2\n" + host}, {"guest.sublime-syntax", guest}});
+  EXPECT_EQ(parse_lines(v1, {"/x/<a>"}),
+            Lines{"/=source.host | x=source.host meta.embedded source.guest | /<=source.host | "
+                  "a=source.host content two | >=two"});
+  EXPECT_EQ(parse_lines(v2, {"/x/<a>"}),
+            Lines{"/=source.host | x=source.host meta.embedded | /<=source.host | a>=two"});
 }
 
 TEST(Parser, AnotherGrammarsMainBringsItsScope) {

@@ -75,6 +75,8 @@ struct Grammar {
   std::string scope;
   ScopeId scope_id = 0;
   bool hidden = false;
+  // 1 or 2: which of the two sets of scope rules applies to this grammar's matches.
+  std::uint32_t version = 1;
   std::uint32_t main = 0;
   std::uint32_t prototype = NO_INDEX;
   std::vector<Context> contexts;

@@ -233,6 +233,7 @@ std::string encode_grammar(const Grammar& g) {
   Writer w;
   write_info(w, info_of(g));
   w.u32(g.scope_id);
+  w.u32(g.version);
   w.u32(g.main);
   w.u32(g.prototype);
   w.u32(static_cast<std::uint32_t>(g.contexts.size()));
@@ -276,6 +277,7 @@ Grammar decode_grammar(std::string_view data) {
   g.scope = std::move(i.scope);
   g.hidden = i.hidden;
   g.scope_id = r.u32();
+  g.version = r.u32();
   g.main = r.u32();
   g.prototype = r.u32();
   g.contexts.resize(r.count());

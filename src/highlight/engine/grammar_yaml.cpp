@@ -102,6 +102,11 @@ class Loader {
       check_regex(g_.first_line_match);
     }
     if (root_["hidden"]) g_.hidden = as_true(root_["hidden"]);
+    if (root_["version"]) {
+      const int v = root_["version"].as<int>();
+      if (v != 1 && v != 2) throw LoadError("version must be 1 or 2");
+      g_.version = static_cast<std::uint32_t>(v);
+    }
     const auto& contexts = root_["contexts"];
     if (!contexts || !contexts.IsMap()) throw LoadError("missing 'contexts'");
     for (const auto& kv : contexts) {

@@ -293,8 +293,10 @@ std::vector<Frame> Parser::frames_after(const Hit& hit, Scopes* trigger) {
       *trigger = stack_;
     } else {
       build_stack(*trigger, kept);
+      // Version 1 gives text matched by a set the content scope of the frame it replaces too.
+      const bool set_keeps_content = m.action == Action::set && g.model().version < 2;
       if (m.action == Action::none || m.action == Action::set) {
-        for (std::size_t i = kept; i < n; ++i) append_frame(*trigger, frames[i], false);
+        for (std::size_t i = kept; i < n; ++i) append_frame(*trigger, frames[i], set_keeps_content);
       }
     }
   }
@@ -325,6 +327,8 @@ std::vector<Frame> Parser::frames_after(const Hit& hit, Scopes* trigger) {
     }
     captures = std::make_shared<const CaptureTexts>(std::move(texts));
   }
+  // Version 1 does not apply a set target's clear_scopes to the text of the set match.
+  const bool set_v1 = m.action == Action::set && g.model().version < 2;
   for (std::size_t i = 0; i < targets.size(); ++i) {
     const ResolvedRef& r = targets[i];
     Frame f{r.grammar, r.context, captures, injection, nullptr, NO_INDEX, false};
@@ -333,7 +337,7 @@ std::vector<Frame> Parser::frames_after(const Hit& hit, Scopes* trigger) {
       f.embed_grammar = &g;
       f.embed_rule = hit.rule;
     }
-    if (trigger) append_frame(*trigger, f, false);
+    if (trigger) append_frame(*trigger, f, false, !set_v1);
     out.push_back(std::move(f));
   }
   if (out.empty()) out.push_back(frames.front());  // the stack never empties
@@ -374,20 +378,21 @@ void Parser::frames_changed(std::size_t first) {
 
 // ---- scope stacks ----
 
-void Parser::append_frame(Scopes& out, const Frame& f, bool content) const {
+void Parser::append_frame(Scopes& out, const Frame& f, bool content, bool clear) const {
   const Context& c = f.grammar->model().contexts[f.context];
-  if (c.clear_scopes == CLEAR_ALL) {
+  if (clear && c.clear_scopes == CLEAR_ALL) {
     out.clear();
-  } else if (c.clear_scopes > 0) {
+  } else if (clear && c.clear_scopes > 0) {
     out.resize(out.size() - std::min<std::size_t>(out.size(), static_cast<std::size_t>(c.clear_scopes)));
   }
   if (content) {
     const MatchRule* embed = f.embed_grammar ? &f.embed_grammar->model().rules[f.embed_rule] : nullptr;
+    // Version 2 lets an embed scope replace the embedded grammar's own scope; version 1 keeps both.
+    const bool replaced = embed && embed->has_embed_scope && f.embed_grammar->model().version >= 2;
     if (embed && embed->has_embed_scope) {
       out.insert(out.end(), embed->embed_scope.begin(), embed->embed_scope.end());
-    } else if (f.top_level) {
-      out.push_back(f.grammar->model().scope_id);
     }
+    if (f.top_level && !replaced) out.push_back(f.grammar->model().scope_id);
   }
   out.insert(out.end(), c.meta_scope.begin(), c.meta_scope.end());
   if (content) out.insert(out.end(), c.meta_content_scope.begin(), c.meta_content_scope.end());

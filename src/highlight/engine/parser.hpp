@@ -76,7 +76,7 @@ class Parser {
   std::vector<Frame> frames_after(const Hit& hit, Scopes* trigger);
   void apply(const Hit& hit, std::vector<Token>& tokens);
   void frames_changed(std::size_t first);
-  void append_frame(Scopes& out, const Frame& f, bool content) const;
+  void append_frame(Scopes& out, const Frame& f, bool content, bool clear = true) const;
   void build_stack(Scopes& out, std::size_t frames) const;
   void emit(std::vector<Token>& tokens, std::size_t start, std::size_t end, std::uint32_t stack);
   void emit_match(std::vector<Token>& tokens, const Scopes& base, const Region& region,
