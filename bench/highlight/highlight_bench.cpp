@@ -89,12 +89,13 @@ void run_lines(benchmark::State& state, const char* hint, const std::string& tex
   std::size_t failed = 0;
   for (auto _ : state) {
     auto out = h.highlight_lines(hint, lines, lines.size());
-    failed = static_cast<std::size_t>(std::count_if(out.begin(), out.end(), [](const auto& l) { return l.empty(); }));
+    failed = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) failed += out[i].empty() && !lines[i].empty() ? 1 : 0;
     benchmark::DoNotOptimize(out);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
   state.counters["lines"] = static_cast<double>(lines.size());
-  state.counters["empty_lines_out"] = static_cast<double>(failed);
+  state.counters["failed_lines"] = static_cast<double>(failed);
 }
 
 void BM_BuildHighlighter(benchmark::State& state) {

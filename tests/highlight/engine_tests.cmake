@@ -3,9 +3,11 @@ pravell_add_test(NAME test_engine
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/grammar_load_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/parser_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/start_filter_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/syntax_test_runner.cpp
     ${CMAKE_CURRENT_LIST_DIR}/syntax_test_runner_test.cpp
   LIBS pravell_core pravell_grammar_yaml)
+target_compile_definitions(test_engine PRIVATE PRAVELL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 pravell_add_test(NAME test_highlighter
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/highlighter_test.cpp

@@ -1,7 +1,8 @@
 # Grammar loading and parsing.
 
 # The grammar model and its compact form, shared by the build-time compiler and the library.
-add_library(pravell_grammar_model STATIC grammar.cpp grammar_codec.cpp pattern.cpp regex.cpp scope.cpp)
+add_library(pravell_grammar_model STATIC
+  grammar.cpp grammar_codec.cpp pattern.cpp regex.cpp scope.cpp start_filter.cpp)
 pravell_warnings(pravell_grammar_model)
 target_include_directories(pravell_grammar_model PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(pravell_grammar_model PUBLIC PkgConfig::ONIG)

@@ -42,7 +42,7 @@ void SearchLimits::Deleter::operator()(OnigMatchParamStruct* p) const { onig_fre
 
 void Regex::Deleter::operator()(re_pattern_buffer* r) const { onig_free(r); }
 
-std::expected<Regex, std::string> Regex::compile(std::string_view pattern) {
+std::expected<Regex, std::string> Regex::compile(std::string_view pattern, bool filtered) {
   initialize_once();
   regex_t* reg = nullptr;
   OnigErrorInfo info;
@@ -53,6 +53,7 @@ std::expected<Regex, std::string> Regex::compile(std::string_view pattern) {
   Regex r;
   r.reg_.reset(reg);
   r.start_independent_ = !has_search_anchor(pattern);
+  if (filtered && r.start_independent_) r.filter_ = start_filter(pattern);
   return r;
 }
 
@@ -60,6 +61,16 @@ std::expected<int, std::string> Regex::search(std::string_view subject, std::siz
                                               std::size_t end, Region& region, bool not_empty,
                                               const SearchLimits& limits) const {
   const auto* s = reinterpret_cast<const OnigUChar*>(subject.data());
+  if (filter_) {
+    const auto& first = filter_->first;
+    const auto is_word = [](unsigned char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    while (start < end && !(first[s[start]] && (!filter_->word_start || start == 0 || !is_word(s[start - 1])))) {
+      ++start;
+    }
+    if (start >= end) return -1;
+  }
   const int rc = onig_search_with_param(reg_.get(), s, s + end, s + start, s + end, region.get(),
                                         not_empty ? ONIG_OPTION_FIND_NOT_EMPTY : ONIG_OPTION_NONE,
                                         limits.get());

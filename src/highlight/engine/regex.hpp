@@ -4,8 +4,11 @@
 
 #include <expected>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "highlight/engine/pattern.hpp"
 
 struct re_pattern_buffer;
 struct re_registers;
@@ -48,7 +51,8 @@ class SearchLimits {
 
 class Regex {
  public:
-  static std::expected<Regex, std::string> compile(std::string_view pattern);
+  // `filtered` false leaves out the start filter (to check it against the plain search).
+  static std::expected<Regex, std::string> compile(std::string_view pattern, bool filtered = true);
 
   // Searches subject[0, end) for the leftmost match starting in [start, end). Returns the start,
   // -1 when there is none, or an error text when the search failed (retry limits).
@@ -65,6 +69,10 @@ class Regex {
   };
   std::unique_ptr<re_pattern_buffer, Deleter> reg_;
   bool start_independent_ = true;
+  // Lets a search skip to the first byte where a match can start, or give up without
+  // running the regex at all: Oniguruma pays about as much per position as a byte scan does
+  // per line.
+  std::optional<StartFilter> filter_;
 };
 
 }  // namespace highlight::engine
