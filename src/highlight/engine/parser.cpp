@@ -48,10 +48,12 @@ struct Candidate {
 
 }  // namespace
 
-// The candidates of the frame at one depth and their search caches. Valid while that frame
-// stays; the slots are valid for one line.
+// The candidates of the frame at one depth and their search caches, valid while the frame at
+// that depth equals `frame` (so a context popped and pushed again keeps them); the slots are
+// valid for one line.
 struct Parser::Level {
   bool valid = false;
+  Frame frame;
   std::vector<Candidate> candidates;
   std::vector<Slot> slots;
   const Regex* escape = nullptr;
@@ -74,14 +76,14 @@ Parser::Parser(const SyntaxSet& set, std::size_t grammar)
     : set_(set), root_scope_(set.grammar(grammar).model().scope_id) {
   const LoadedGrammar& g = set.grammar(grammar);
   state_.frames.push_back(Frame{&g, g.model().main, nullptr, nullptr, nullptr, NO_INDEX, false});
-  frames_changed(0);
+  frames_changed(true);
 }
 
 Parser::~Parser() = default;
 
 void Parser::set_state(ParseState state) {
   state_ = std::move(state);
-  frames_changed(0);
+  frames_changed(true);
 }
 
 std::expected<void, std::string> Parser::parse_line(std::string_view line,
@@ -89,11 +91,12 @@ std::expected<void, std::string> Parser::parse_line(std::string_view line,
   tokens.clear();
   if (line.size() > MAX_LINE_BYTES) return std::unexpected("linha longa demais");
   if (!text::is_valid(line)) return std::unexpected("UTF-8 inválido");
-  ParseState saved = state_;
+  saved_ = state_.frames;
   auto result = run(line, tokens);
   if (!result) {
     tokens.clear();
-    set_state(std::move(saved));
+    state_.frames = saved_;
+    frames_changed(true);
   }
   return result;
 }
@@ -124,7 +127,8 @@ std::expected<void, std::string> Parser::run(std::string_view line, std::vector<
         seen_.push_back(state_.frames);
         seen_column_ = hit.start;
       }
-      std::vector<Frame> next = frames_after(hit, nullptr);
+      std::vector<Frame> next;
+      frames_after(hit, nullptr, next);
       if (std::find(seen_.begin(), seen_.end(), next) == seen_.end()) {
         if (seen_.size() > MAX_STEPS_AT_ONE_COLUMN) {
           return std::unexpected("passos demais numa coluna");
@@ -183,8 +187,9 @@ const Regex* Parser::pattern(const LoadedGrammar& g, std::uint32_t rule, bool es
 Parser::Level& Parser::prepare(std::size_t depth) {
   while (levels_.size() <= depth) levels_.push_back(std::make_unique<Level>());
   Level& level = *levels_[depth];
-  if (level.valid) return level;
   const Frame& f = state_.frames[depth];
+  if (level.valid && level.frame == f) return level;
+  level.frame = f;
   const CaptureTexts* caps = f.captures.get();
   level.candidates.clear();
   auto add = [&](const FlatContext& flat) {
@@ -275,19 +280,20 @@ std::expected<Parser::Hit, std::string> Parser::find_escape(std::size_t pos) {
 
 // The frames after `hit`; with `trigger`, also the scope stack of the matched text (without the
 // match's own scope).
-std::vector<Frame> Parser::frames_after(const Hit& hit, Scopes* trigger) {
+void Parser::frames_after(const Hit& hit, Scopes* trigger, std::vector<Frame>& out) {
   const auto& frames = state_.frames;
   const std::size_t n = frames.size();
   if (hit.escape) {
     if (trigger) build_stack(*trigger, hit.depth);
-    return std::vector<Frame>(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(hit.depth));
+    out.assign(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(hit.depth));
+    return;
   }
   const LoadedGrammar& g = *hit.grammar;
   const MatchRule& m = g.model().rules[hit.rule];
   const std::size_t removed = m.action == Action::set ? std::min<std::size_t>(m.pop + 1, n)
                                                       : std::min<std::size_t>(m.pop, n - 1);
   const std::size_t kept = n - removed;
-  std::vector<Frame> out(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(kept));
+  out.assign(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(kept));
   if (trigger) {
     if (m.action == Action::none && removed == 0) {
       *trigger = stack_;
@@ -300,7 +306,7 @@ std::vector<Frame> Parser::frames_after(const Hit& hit, Scopes* trigger) {
       }
     }
   }
-  if (m.action == Action::none) return out;
+  if (m.action == Action::none) return;
 
   const Frame& inherit = m.action == Action::set ? frames[kept] : frames[kept - 1];
   std::shared_ptr<const Injection> injection = inherit.injection;
@@ -341,17 +347,15 @@ std::vector<Frame> Parser::frames_after(const Hit& hit, Scopes* trigger) {
     out.push_back(std::move(f));
   }
   if (out.empty()) out.push_back(frames.front());  // the stack never empties
-  return out;
 }
 
 void Parser::apply(const Hit& hit, std::vector<Token>& tokens) {
-  std::vector<Frame> next;
   const bool changes = hit.escape || [&] {
     const MatchRule& m = hit.grammar->model().rules[hit.rule];
     return m.action != Action::none || m.pop > 0;
   }();
   if (changes) {
-    next = frames_after(hit, &scratch_);
+    frames_after(hit, &scratch_, next_);
   } else {
     scratch_ = stack_;
   }
@@ -363,15 +367,14 @@ void Parser::apply(const Hit& hit, std::vector<Token>& tokens) {
     emit_match(tokens, scratch_, *hit.region, m.captures);
   }
   if (!changes) return;
-  std::size_t first = 0;
-  const std::size_t common = std::min(next.size(), state_.frames.size());
-  while (first < common && next[first] == state_.frames[first]) ++first;
-  state_.frames = std::move(next);
-  frames_changed(first);
+  state_.frames.swap(next_);
+  frames_changed(false);
 }
 
-void Parser::frames_changed(std::size_t first) {
-  for (std::size_t d = first; d < levels_.size(); ++d) levels_[d]->valid = false;
+void Parser::frames_changed(bool reset_levels) {
+  if (reset_levels) {
+    for (auto& level : levels_) level->valid = false;
+  }
   build_stack(stack_, state_.frames.size());
   stack_id_ = stacks_.intern(stack_);
 }

@@ -73,9 +73,9 @@ class Parser {
   std::expected<Hit, std::string> find_escape(std::size_t pos);
   std::expected<Hit, std::string> search(const Regex* regex, void* slot, std::size_t pos,
                                          std::size_t cut, bool not_empty);
-  std::vector<Frame> frames_after(const Hit& hit, Scopes* trigger);
+  void frames_after(const Hit& hit, Scopes* trigger, std::vector<Frame>& out);
   void apply(const Hit& hit, std::vector<Token>& tokens);
-  void frames_changed(std::size_t first);
+  void frames_changed(bool reset_levels);
   void append_frame(Scopes& out, const Frame& f, bool content, bool clear = true) const;
   void build_stack(Scopes& out, std::size_t frames) const;
   void emit(std::vector<Token>& tokens, std::size_t start, std::size_t end, std::uint32_t stack);
@@ -92,6 +92,8 @@ class Parser {
   Scopes stack_;  // the full stack of the current frames
   std::uint32_t stack_id_ = 0;
   Scopes scratch_;
+  std::vector<Frame> next_;   // the frames being built by a match, swapped in
+  std::vector<Frame> saved_;  // the frames before the current line, for an error
   std::vector<std::vector<Frame>> seen_;  // stacks reached without consuming, at seen_column_
   std::size_t seen_column_ = 0;
   std::string_view line_;
