@@ -29,12 +29,15 @@ std::uint32_t StackTable::intern(const Scopes& stack) {
 
 namespace {
 
-// The last search of one pattern on the current line. A match found from `from` is also the
-// answer for any later start up to the match, unless the pattern uses \G.
+// What is known of one pattern on the current line. Searched: the leftmost match at or after
+// `from` (`start`, -1 for none), which stays the answer for any later start up to the match.
+// Not searched: no match can begin in [from, start) by the start filter. Neither holds for a
+// pattern with \G, whose matches depend on where a search starts.
 struct Slot {
   std::uint64_t generation = 0;
   std::size_t from = 0;
   std::size_t cut = 0;
+  bool searched = false;
   int start = -1;
   Region region;
 };
@@ -216,21 +219,38 @@ Parser::Level& Parser::prepare(std::size_t depth) {
 }
 
 std::expected<Parser::Hit, std::string> Parser::search(const Regex* regex, void* slot_ptr,
-                                                       std::size_t pos, std::size_t cut,
-                                                       bool not_empty) {
+                                                       std::size_t pos, std::size_t limit,
+                                                       std::size_t cut, bool not_empty) {
   Slot& slot = *static_cast<Slot*>(slot_ptr);
-  const bool reusable = slot.generation == generation_ && slot.cut == cut && slot.from <= pos &&
-                        (slot.start < 0 || static_cast<std::size_t>(slot.start) >= pos) &&
-                        regex->start_independent();
-  if (!reusable) {
-    auto r = regex->search(line_, pos, cut, slot.region, not_empty, limits_);
-    if (!r) return std::unexpected(r.error());
-    slot.generation = generation_;
-    slot.from = pos;
-    slot.cut = cut;
-    slot.start = *r;
-  }
   Hit hit;
+  const bool known = slot.generation == generation_ && slot.cut == cut && slot.from <= pos &&
+                     regex->start_independent();
+  if (known && slot.searched && (slot.start < 0 || static_cast<std::size_t>(slot.start) >= pos)) {
+    if (slot.start < 0) return hit;
+    hit.found = true;
+    hit.start = static_cast<std::size_t>(slot.start);
+    hit.end = static_cast<std::size_t>(slot.region.end(0));
+    hit.region = &slot.region;
+    return hit;
+  }
+  // Where a match could begin at the earliest; a pattern that cannot begin before `limit` cannot
+  // win, and is left unsearched.
+  std::size_t candidate = known && !slot.searched && static_cast<std::size_t>(slot.start) >= pos
+                              ? static_cast<std::size_t>(slot.start)
+                              : regex->first_candidate(line_, pos, cut);
+  slot.generation = generation_;
+  slot.from = pos;
+  slot.cut = cut;
+  // Only a filtered pattern is sure to need a byte: others may match empty text at the cut.
+  if (candidate >= limit || (regex->has_filter() && candidate >= cut)) {
+    slot.searched = regex->has_filter() && candidate >= cut;
+    slot.start = slot.searched ? -1 : static_cast<int>(candidate);
+    return hit;
+  }
+  auto r = regex->search(line_, candidate, cut, slot.region, not_empty, limits_);
+  if (!r) return std::unexpected(r.error());
+  slot.searched = true;
+  slot.start = *r;
   if (slot.start < 0) return hit;
   hit.found = true;
   hit.start = static_cast<std::size_t>(slot.start);
@@ -245,7 +265,9 @@ std::expected<Parser::Hit, std::string> Parser::find_best(std::size_t pos, std::
   Hit best;
   for (std::size_t i = first; i < level.candidates.size(); ++i) {
     const Candidate& c = level.candidates[i];
-    auto hit = search(c.regex, &level.slots[i], pos, cut, c.not_empty);
+    // A later rule only wins by starting before the best match so far.
+    const std::size_t limit = best.found ? best.start : cut + 1;
+    auto hit = search(c.regex, &level.slots[i], pos, limit, cut, c.not_empty);
     if (!hit) return hit;
     if (!hit->found || (best.found && hit->start >= best.start)) continue;
     best = *hit;
@@ -264,7 +286,8 @@ std::expected<Parser::Hit, std::string> Parser::find_escape(std::size_t pos) {
     if (!f.embed_grammar) continue;
     Level& level = prepare(d);
     if (!level.escape) continue;
-    auto hit = search(level.escape, &level.escape_slot, pos, line_.size(), false);
+    const std::size_t limit = best.found ? best.start : line_.size() + 1;
+    auto hit = search(level.escape, &level.escape_slot, pos, limit, line_.size(), false);
     if (!hit) return hit;
     if (!hit->found || (best.found && hit->start >= best.start)) continue;
     best = *hit;

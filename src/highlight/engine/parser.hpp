@@ -72,7 +72,7 @@ class Parser {
   std::expected<Hit, std::string> find_best(std::size_t pos, std::size_t cut, std::size_t first);
   std::expected<Hit, std::string> find_escape(std::size_t pos);
   std::expected<Hit, std::string> search(const Regex* regex, void* slot, std::size_t pos,
-                                         std::size_t cut, bool not_empty);
+                                         std::size_t limit, std::size_t cut, bool not_empty);
   void frames_after(const Hit& hit, Scopes* trigger, std::vector<Frame>& out);
   void apply(const Hit& hit, std::vector<Token>& tokens);
   void frames_changed(bool reset_levels);

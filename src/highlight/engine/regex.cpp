@@ -40,6 +40,22 @@ SearchLimits::SearchLimits() : p_(onig_new_match_param()) {
 }
 void SearchLimits::Deleter::operator()(OnigMatchParamStruct* p) const { onig_free_match_param(p); }
 
+std::size_t Regex::first_candidate(std::string_view subject, std::size_t start,
+                                   std::size_t end) const {
+  if (!filter_) return start;
+  const auto* s = reinterpret_cast<const unsigned char*>(subject.data());
+  const auto& first = filter_->first;
+  if (!filter_->word_start) {
+    while (start < end && !first[s[start]]) ++start;
+    return start;
+  }
+  const auto is_word = [](unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  };
+  while (start < end && !(first[s[start]] && (start == 0 || !is_word(s[start - 1])))) ++start;
+  return start;
+}
+
 void Regex::Deleter::operator()(re_pattern_buffer* r) const { onig_free(r); }
 
 std::expected<Regex, std::string> Regex::compile(std::string_view pattern, bool filtered) {
@@ -62,13 +78,7 @@ std::expected<int, std::string> Regex::search(std::string_view subject, std::siz
                                               const SearchLimits& limits) const {
   const auto* s = reinterpret_cast<const OnigUChar*>(subject.data());
   if (filter_) {
-    const auto& first = filter_->first;
-    const auto is_word = [](unsigned char c) {
-      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    };
-    while (start < end && !(first[s[start]] && (!filter_->word_start || start == 0 || !is_word(s[start - 1])))) {
-      ++start;
-    }
+    start = first_candidate(subject, start, end);
     if (start >= end) return -1;
   }
   const int rc = onig_search_with_param(reg_.get(), s, s + end, s + start, s + end, region.get(),

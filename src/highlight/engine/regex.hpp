@@ -60,6 +60,12 @@ class Regex {
                                          std::size_t end, Region& region, bool not_empty,
                                          const SearchLimits& limits) const;
 
+  // The first position in [start, end) where a match could begin by the start filter; `end`
+  // when there is none, `start` when the pattern has no filter.
+  std::size_t first_candidate(std::string_view subject, std::size_t start, std::size_t end) const;
+
+  bool has_filter() const { return filter_.has_value(); }
+
   // Whether a result found from one start stays valid for a later start (no \G).
   bool start_independent() const { return start_independent_; }
 
