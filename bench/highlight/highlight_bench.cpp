@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "highlight/builtin_themes.hpp"
+#include "highlight/engine/theme_set.hpp"
 #include "highlight/highlighter.hpp"
 #include "text/file_io.hpp"
 
@@ -100,7 +100,8 @@ void run_lines(benchmark::State& state, const char* hint, const std::string& tex
 
 void BM_BuildHighlighter(benchmark::State& state) {
   for (auto _ : state) {
-    auto h = highlight::make_highlighter(highlight::engine::SyntaxSet::builtin(), highlight::builtin_themes());
+    auto h = highlight::make_highlighter(highlight::engine::SyntaxSet::builtin(),
+                                          highlight::engine::builtin_theme_set().get("base16-ocean.dark"));
     benchmark::DoNotOptimize(h);
   }
 }
@@ -110,7 +111,8 @@ BENCHMARK(BM_BuildHighlighter)->Unit(benchmark::kMillisecond);
 void BM_FirstCLine(benchmark::State& state) {
   const std::vector<std::string> lines{"#include <stdio.h>", "int main(void) { return 0; }"};
   for (auto _ : state) {
-    auto h = highlight::make_highlighter(highlight::engine::SyntaxSet::builtin(), highlight::builtin_themes());
+    auto h = highlight::make_highlighter(highlight::engine::SyntaxSet::builtin(),
+                                          highlight::engine::builtin_theme_set().get("base16-ocean.dark"));
     benchmark::DoNotOptimize(h.highlight_lines("c", lines, lines.size()));
   }
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "highlight/builtin_themes.hpp"
+#include "highlight/engine/theme_set.hpp"
 #include "highlight/line_highlighter.hpp"
 
 namespace highlight {
@@ -50,19 +50,19 @@ std::vector<StyledSpan> Highlighter::highlight_text(std::string_view hint, std::
   return out;
 }
 
-Highlighter make_highlighter(engine::SyntaxSet syntax_set, std::map<std::string, engine::Theme> themes) {
-  auto it = themes.find("base16-ocean.dark");
-  if (it == themes.end()) throw std::logic_error("tema base16-ocean.dark não encontrado");
-  engine::Theme theme = std::move(it->second);
-  const Rgb fg = rgb_or(theme.settings.foreground, FALLBACK_FOREGROUND);
-  const Rgb bg = rgb_or(theme.settings.background, FALLBACK_BACKGROUND);
-  return Highlighter{std::move(syntax_set), std::move(theme), fg, bg};
+Highlighter make_highlighter(engine::SyntaxSet syntax_set, std::optional<engine::Theme> theme) {
+  if (!theme) throw std::logic_error("tema base16-ocean.dark não encontrado");
+  const Rgb fg = rgb_or(theme->settings.foreground, FALLBACK_FOREGROUND);
+  const Rgb bg = rgb_or(theme->settings.background, FALLBACK_BACKGROUND);
+  return Highlighter{std::move(syntax_set), std::move(*theme), fg, bg};
 }
 
 const Highlighter& highlighter() {
   // The one global of the program: built on first use, exactly once even when several threads
   // ask at the same time (the language's rule for function-local statics), and kept until exit.
-  static const Highlighter HIGHLIGHTER = make_highlighter(engine::SyntaxSet::builtin(), builtin_themes());
+  // The rest of the theme set is never read: themes stay compressed until taken out.
+  static const Highlighter HIGHLIGHTER =
+      make_highlighter(engine::SyntaxSet::builtin(), engine::builtin_theme_set().get("base16-ocean.dark"));
   return HIGHLIGHTER;
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,9 +48,10 @@ struct Highlighter {
   std::size_t choose_grammar(std::string_view hint) const;
 };
 
-// Builds a highlighter from a grammar set and a theme set, taking out "base16-ocean.dark";
-// without it, an internal fault (std::logic_error "tema base16-ocean.dark não encontrado").
-Highlighter make_highlighter(engine::SyntaxSet syntax_set, std::map<std::string, engine::Theme> themes);
+// Builds a highlighter from a grammar set and the theme taken out of a theme set under the key
+// "base16-ocean.dark"; without one, an internal fault (std::logic_error "tema base16-ocean.dark
+// não encontrado").
+Highlighter make_highlighter(engine::SyntaxSet syntax_set, std::optional<engine::Theme> theme);
 
 // The one Highlighter of the process, built on the first call (once, even when several threads
 // ask at the same time) from the built-in grammar and theme sets.

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine_support.hpp"
-#include "highlight/builtin_themes.hpp"
+#include "highlight/engine/theme_set.hpp"
 
 namespace highlight {
 namespace {
@@ -59,7 +59,7 @@ TEST(Highlighter, BuiltOnceForAllThreads) {
 
 // A highlighter over a small grammar: "x" is a keyword, "!" pushes a context that cannot take a
 // line longer than the engine's limit, which makes such a line an engine error.
-Highlighter small(std::map<std::string, engine::Theme> themes = builtin_themes()) {
+Highlighter small(std::optional<engine::Theme> theme = engine::builtin_theme_set().get("base16-ocean.dark")) {
   auto set = engine::testing::make_set({{"plain.sublime-syntax", R"(
 name: Plain Text
 scope: text.plain
@@ -75,7 +75,7 @@ contexts:
     - match: '"'
       pop: true
 )"}});
-  return make_highlighter(std::move(set), std::move(themes));
+  return make_highlighter(std::move(set), std::move(theme));
 }
 
 std::string joined(const std::vector<StyledSpan>& spans) {
@@ -137,20 +137,17 @@ TEST(Highlighter, SpansJoinBackToTheInputForRealGrammars) {
 }
 
 TEST(Highlighter, MissingThemeIsAFaultAndMissingColoursFallBack) {
-  std::map<std::string, engine::Theme> none;
   EXPECT_THROW(
       {
         try {
-          small(none);
+          small(engine::ThemeSet{}.get("base16-ocean.dark"));
         } catch (const std::logic_error& e) {
           EXPECT_STREQ(e.what(), "tema base16-ocean.dark não encontrado");
           throw;
         }
       },
       std::logic_error);
-  std::map<std::string, engine::Theme> bare;
-  bare.emplace("base16-ocean.dark", engine::Theme{});
-  const Highlighter h = small(bare);
+  const Highlighter h = small(engine::Theme{});
   EXPECT_EQ(h.foreground, FALLBACK_FOREGROUND);
   EXPECT_EQ(h.background, FALLBACK_BACKGROUND);
 }
