@@ -57,6 +57,15 @@ TEST(Highlighter, BuiltOnceForAllThreads) {
   for (const auto* s : seen) EXPECT_EQ(s, &highlighter());
 }
 
+TEST(Highlighter, ThreadsHighlightingAtOnceGetTheSameResult) {
+  const std::string text = "#include <x.h>\nint f(int a) { return a * 2; } // c\n\"s\\n\"\n";
+  std::vector<std::vector<StyledSpan>> results(4);
+  std::vector<std::thread> threads;
+  for (auto& r : results) threads.emplace_back([&r, &text] { r = highlighter().highlight_text("cpp", text); });
+  for (auto& t : threads) t.join();
+  for (const auto& r : results) EXPECT_EQ(r, results.front());
+}
+
 // A highlighter over a small grammar: "x" is a keyword, "!" pushes a context that cannot take a
 // line longer than the engine's limit, which makes such a line an engine error.
 Highlighter small(std::optional<engine::Theme> theme = engine::builtin_theme_set().get("base16-ocean.dark")) {
