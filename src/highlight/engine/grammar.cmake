@@ -2,10 +2,12 @@
 
 # The grammar model and its compact form, shared by the build-time compiler and the library.
 add_library(pravell_grammar_model STATIC
-  grammar.cpp grammar_codec.cpp pattern.cpp regex.cpp scope.cpp start_filter.cpp)
+  grammar.cpp grammar_codec.cpp onig_library.cpp pattern.cpp regex.cpp scope.cpp start_filter.cpp)
 pravell_warnings(pravell_grammar_model)
 target_include_directories(pravell_grammar_model PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(pravell_grammar_model PUBLIC PkgConfig::ONIG)
+# Oniguruma is opened at run time (onig_library.hpp says why): only its headers are used here.
+target_include_directories(pravell_grammar_model PRIVATE ${ONIG_INCLUDE_DIRS})
+target_link_libraries(pravell_grammar_model PUBLIC ${CMAKE_DL_LIBS})
 
 # Sublime-syntax YAML reading: the build-time compiler and the tests, never the programs.
 add_library(pravell_grammar_yaml STATIC grammar_yaml.cpp)

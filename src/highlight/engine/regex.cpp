@@ -1,44 +1,41 @@
 // Oniguruma compilation and searching.
 #include "highlight/engine/regex.hpp"
 
-#include <mutex>
-
-#include <oniguruma.h>
-
+#include "highlight/engine/onig_library.hpp"
 #include "highlight/engine/pattern.hpp"
 
 namespace highlight::engine {
 
 namespace {
 
-std::string error_text(int code, OnigErrorInfo* info) {
-  OnigUChar buf[ONIG_MAX_ERROR_MESSAGE_LEN];
-  onig_error_code_to_str(buf, code, info);
-  return std::string(reinterpret_cast<const char*>(buf));
+const OnigLibrary& lib() {
+  // Every Regex, Region and SearchLimits is made after a successful compile, so the library is
+  // open whenever these run.
+  return *onig_library();
 }
 
-void initialize_once() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    OnigEncoding enc = ONIG_ENCODING_UTF8;
-    onig_initialize(&enc, 1);
-  });
+std::string error_text(int code, OnigErrorInfo* info) {
+  OnigUChar buf[ONIG_MAX_ERROR_MESSAGE_LEN];
+  lib().error_code_to_str(buf, code, info);
+  return std::string(reinterpret_cast<const char*>(buf));
 }
 
 }  // namespace
 
-Region::Region() : r_(onig_region_new()) {}
-void Region::Deleter::operator()(re_registers* r) const { onig_region_free(r, 1); }
+Region::Region() : r_(onig_library() ? lib().region_new() : nullptr) {}
+void Region::Deleter::operator()(re_registers* r) const { lib().region_free(r, 1); }
 int Region::count() const { return r_->num_regs; }
 int Region::begin(int group) const { return r_->beg[group]; }
 int Region::end(int group) const { return r_->end[group]; }
 
-SearchLimits::SearchLimits() : p_(onig_new_match_param()) {
-  onig_initialize_match_param(p_.get());
-  onig_set_retry_limit_in_match_of_match_param(p_.get(), RETRY_LIMIT_IN_MATCH);
-  onig_set_retry_limit_in_search_of_match_param(p_.get(), RETRY_LIMIT_IN_SEARCH);
+SearchLimits::SearchLimits() {
+  if (!onig_library()) return;
+  p_.reset(lib().new_match_param());
+  lib().initialize_match_param(p_.get());
+  lib().set_retry_limit_in_match(p_.get(), RETRY_LIMIT_IN_MATCH);
+  lib().set_retry_limit_in_search(p_.get(), RETRY_LIMIT_IN_SEARCH);
 }
-void SearchLimits::Deleter::operator()(OnigMatchParamStruct* p) const { onig_free_match_param(p); }
+void SearchLimits::Deleter::operator()(OnigMatchParamStruct* p) const { lib().free_match_param(p); }
 
 std::size_t Regex::first_candidate(std::string_view subject, std::size_t start,
                                    std::size_t end) const {
@@ -56,15 +53,15 @@ std::size_t Regex::first_candidate(std::string_view subject, std::size_t start,
   return start;
 }
 
-void Regex::Deleter::operator()(re_pattern_buffer* r) const { onig_free(r); }
+void Regex::Deleter::operator()(re_pattern_buffer* r) const { lib().free_regex(r); }
 
 std::expected<Regex, std::string> Regex::compile(std::string_view pattern, bool filtered) {
-  initialize_once();
+  if (!onig_library()) return std::unexpected("libonig.so.5 não pôde ser aberta");
   regex_t* reg = nullptr;
   OnigErrorInfo info;
   const auto* p = reinterpret_cast<const OnigUChar*>(pattern.data());
-  const int rc = onig_new(&reg, p, p + pattern.size(), ONIG_OPTION_CAPTURE_GROUP,
-                          ONIG_ENCODING_UTF8, ONIG_SYNTAX_RUBY, &info);
+  const int rc = lib().new_regex(&reg, p, p + pattern.size(), ONIG_OPTION_CAPTURE_GROUP, lib().utf8,
+                                 lib().ruby, &info);
   if (rc != ONIG_NORMAL) return std::unexpected(error_text(rc, &info));
   Regex r;
   r.reg_.reset(reg);
@@ -81,7 +78,7 @@ std::expected<int, std::string> Regex::search(std::string_view subject, std::siz
     start = first_candidate(subject, start, end);
     if (start >= end) return -1;
   }
-  const int rc = onig_search_with_param(reg_.get(), s, s + end, s + start, s + end, region.get(),
+  const int rc = lib().search(reg_.get(), s, s + end, s + start, s + end, region.get(),
                                         not_empty ? ONIG_OPTION_FIND_NOT_EMPTY : ONIG_OPTION_NONE,
                                         limits.get());
   if (rc >= 0) return rc;
