@@ -63,3 +63,17 @@ void declared(void);
 //                           ^^^^^^^^^^^^^ storage.modifier
 _Static_assert(sizeof(long) == 8, "lp64");
 // <- keyword.operator.word
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+// <- keyword.control.preprocessor
+int in_linkage(void);
+//  ^^^^^^^^^^ entity.name.function - meta.block
+#ifdef __cplusplus
+}
+#endif
+extern "C" int one_declaration(void);
+// <- storage.modifier
+//     ^^^ string.quoted.double
+//             ^^^^^^^^^^^^^^^ entity.name.function

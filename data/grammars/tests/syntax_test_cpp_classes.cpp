@@ -110,3 +110,8 @@ extern "C" {
 void c_api(void);
 //   ^^^^^ entity.name.function
 }
+namespace std _GLIBCXX_VISIBILITY(default)
+{
+template<typename T> void swap(T& a, T& b);
+//                        ^^^^ meta.namespace entity.name.function
+}
