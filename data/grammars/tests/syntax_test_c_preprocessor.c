@@ -55,3 +55,10 @@ still_dead();
 int live = 1;
 // <- storage.type - comment
 #endif
+#ident "version 1"
+// <- meta.preprocessor keyword.control.preprocessor
+//     ^^^^^^^^^^^ string.quoted.double
+# 1 "generated.c"
+// <- meta.preprocessor keyword.control.preprocessor
+int after_marker;
+// <- storage.type - meta.preprocessor

@@ -94,3 +94,14 @@ const (
 )
 loop:
 // <- entity.name.label
+var p = Point{
+    X: 1,
+//  ^ - entity.name.label
+    Y: 2,
+}
+outer:
+// <- entity.name.label
+retry: for {
+// <- entity.name.label
+//     ^^^ keyword.control
+}

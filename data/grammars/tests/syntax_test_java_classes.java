@@ -86,10 +86,13 @@ public final class Box<T extends Comparable<T>> extends Base implements Runnable
 //                ^^^ entity.name.function
 }
 // <- meta.class.body punctuation.section.block.end
-enum Color { RED, GREEN; }
+enum Color { RED, GREEN("g"); int[] codes = new int[3]; }
 // <- storage.type
 //   ^^^^^ entity.name.class
 //           ^^^ constant.other
+//                ^^^^^ constant.other - entity.name.function
+//                                        ^^^ keyword.other.new
+//                                            ^^^ storage.type.primitive
 record Pair<A, B>(A first, B second) implements Serializable {}
 // <- storage.type
 //     ^^^^ entity.name.class
