@@ -91,8 +91,8 @@ enum Color { RED, GREEN("g"); int[] codes = new int[3]; }
 //   ^^^^^ entity.name.class
 //           ^^^ constant.other
 //                ^^^^^ constant.other - entity.name.function
-//                                        ^^^ keyword.other.new
-//                                            ^^^ storage.type.primitive
+//                                          ^^^ keyword.other.new
+//                                              ^^^ storage.type.primitive
 record Pair<A, B>(A first, B second) implements Serializable {}
 // <- storage.type
 //     ^^^^ entity.name.class
