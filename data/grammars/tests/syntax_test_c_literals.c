@@ -55,3 +55,13 @@ int unterminated = "abc
 //                 ^^^^ string.quoted.double
 int next_line;
 // <- storage.type - string
+/** Documented. @param n the count \return nothing */
+// <- comment.block.documentation punctuation.definition.comment.begin
+//              ^^^^^^ comment.block.documentation keyword.other.documentation
+//                                 ^^^^^^^ keyword.other.documentation
+/// Line documentation.
+// <- comment.line.documentation
+//////////// banner
+// <- comment.line.double-slash - comment.line.documentation
+/*************/
+// <- comment.block - comment.block.documentation
