@@ -77,3 +77,8 @@ extern "C" int one_declaration(void);
 // <- storage.modifier
 //     ^^^ string.quoted.double
 //             ^^^^^^^^^^^^^^^ entity.name.function
+static int table_size = compute(3), other = 2;
+//                      ^^^^^^^ variable.function - entity.name.function
+//                                           ^ punctuation.terminator
+int after_initializer(void);
+//  ^^^^^^^^^^^^^^^^^ entity.name.function

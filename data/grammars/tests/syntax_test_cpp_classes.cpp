@@ -115,3 +115,9 @@ namespace std _GLIBCXX_VISIBILITY(default)
 template<typename T> void swap(T& a, T& b);
 //                        ^^^^ meta.namespace entity.name.function
 }
+int Widget::count = init(0);
+//                  ^^^^ variable.function - entity.name.function
+auto handler = [](int x) { return x; };
+//                         ^^^^^^ meta.block keyword.control
+void after_lambda();
+//   ^^^^^^^^^^^^ entity.name.function
