@@ -102,3 +102,14 @@ record Pair<A, B>(A first, B second) implements Serializable {}
 // <- storage.type
 //         ^^^^^^ entity.name.class
 //                                 ^^^^^^^ keyword.other.default
+class Anon {
+    void start() {
+        Runnable r = new Runnable() {
+            @Override public void run() { go(); }
+//                                ^^^ entity.name.function
+//                                        ^^ variable.function
+        };
+        List<String> names = load(path);
+//                           ^^^^ variable.function - entity.name.function
+    }
+}
