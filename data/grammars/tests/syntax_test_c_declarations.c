@@ -1,7 +1,7 @@
 // SYNTAX TEST "c.sublime-syntax"
 struct point { int x, y; };
 // <- storage.type
-//     ^^^^^ entity.name.type
+//     ^^^^^ entity.name.struct
 //           ^ meta.block punctuation.section.block.begin
 //                       ^ punctuation.section.block.end
 struct point *origin;
@@ -10,6 +10,10 @@ typedef enum { RED, GREEN } color_t;
 // <- storage.type.typedef
 //      ^^^^ storage.type
 //             ^^^ constant.other.macro
+enum mode { MODE_A };
+//   ^^^^ entity.name.enum
+union value { int i; };
+//    ^^^^^ entity.name.union
 static inline unsigned long hash(const char *key, size_t len)
 // <- storage.modifier
 //     ^^^^^^ storage.modifier
