@@ -41,7 +41,7 @@ public:
 //    ^^^^^^^^^ variable.annotation
 //                ^^^^ storage.type
 //                     ^^^^ entity.name.function
-//                                  ^^ punctuation.accessor
+//                                  ^^ keyword.operator.arrow
 //                                        ^^ punctuation.accessor.double-colon
 //                                                 ^ meta.block punctuation.section.block.begin
 //                                                   ^^^^^^ keyword.control
@@ -121,3 +121,19 @@ auto handler = [](int x) { return x; };
 //                         ^^^^^^ meta.block keyword.control
 void after_lambda();
 //   ^^^^^^^^^^^^ entity.name.function
+Widget::Widget(int width, const std::string& name)
+    : Base(width), width_(width), name_{name}
+//    ^^^^ variable.other.member - entity.name.function
+//                 ^^^^^^ variable.other.member
+//                                ^^^^^ variable.other.member
+{
+// <- meta.block punctuation.section.block.begin
+    resize(width);
+//  ^^^^^^ variable.function
+}
+Widget::~Widget() = default;
+//      ^^^^^^^ entity.name.function
+//                  ^^^^^^^ keyword
+REGISTER_TYPE(Widget)
+void next_function(int);
+//   ^^^^^^^^^^^^^ entity.name.function
