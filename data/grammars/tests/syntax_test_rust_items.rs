@@ -99,3 +99,15 @@ const MAX: u32 = 10; static mut COUNT: i64 = 0;
 // <- storage.modifier
 //    ^^^ constant.other
 //                   ^^^^^^ storage.modifier
+let doubled: Vec<i32> = xs.iter().map(|x| x * 2).filter(|&x| x > 2).collect();
+//                                    ^^^ meta.function.closure.parameters
+//                                     ^ variable.parameter
+//                                                        ^ variable.parameter
+let add = |a: i32, mut b: i32| a + b;
+//         ^ variable.parameter
+//                     ^ variable.parameter
+//                 ^^^ storage.modifier
+let flags = a | b | c;
+//            ^ keyword.operator.bitwise - meta.function
+spawn(move || work());
+//         ^^ keyword.operator.logical
