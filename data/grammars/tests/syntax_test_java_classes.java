@@ -113,3 +113,15 @@ class Anon {
 //                           ^^^^ variable.function - entity.name.function
     }
 }
+class L {
+    void f() {
+        list.forEach(item -> use(item));
+//                   ^^^^ variable.parameter
+        map.forEach((key, value) -> put(key, value));
+//                   ^^^ variable.parameter
+//                        ^^^^^ variable.parameter
+        Comparator<String> c = (String a, String b) -> a.compareTo(b);
+//                                     ^ variable.parameter
+//                                        ^^^^^^ support.class
+    }
+}
