@@ -1,0 +1,107 @@
+// SYNTAX TEST "go.sublime-syntax"
+//go:build linux && amd64
+// <- comment.line.double-slash
+//^^^^^^^^ meta.preprocessor keyword.other.directive
+package main
+// <- keyword.other.package
+//      ^^^^ entity.name.namespace
+import "fmt"
+// <- keyword.other.import
+//     ^^^^^ string.quoted.double
+import (
+    "os"
+//  ^^^^ meta.group.import string.quoted.double
+    str "strings"
+//  ^^^ meta.group.import entity.name.namespace
+    _ "embed"
+//  ^ entity.name.namespace
+)
+type Stack[T any] struct {
+// <- storage.type
+//   ^^^^^ entity.name.type
+//        ^ meta.generic punctuation.definition.generic.begin
+//         ^ variable.parameter.type
+//           ^^^ storage.type.builtin
+//                ^^^^^^ storage.type
+    items []T `json:"items"`
+//            ^^^^^^^^^^^^^^ string.quoted.other.raw
+}
+type (
+    Reader interface{ Read(p []byte) (n int, err error) }
+//  ^^^^^^ entity.name.type
+//         ^^^^^^^^^ storage.type
+    ID = int64
+//  ^^ entity.name.type
+)
+func (s *Stack[T]) Push(v T, rest ...T) (n int, err error) {
+// <- meta.function storage.type.function
+//    ^ variable.parameter.receiver
+//      ^ keyword.operator.pointer
+//       ^^^^^ entity.name.type
+//                 ^^^^ entity.name.function
+//                      ^ meta.function.parameters variable.parameter
+//                        ^ - variable.parameter
+//                           ^^^^ variable.parameter
+//                                ^^^ keyword.operator.variadic
+//                                       ^ variable.parameter
+//                                         ^^^ storage.type.builtin
+//                                              ^^^ variable.parameter
+//                                                         ^ meta.block punctuation.section.block.begin
+    s.items = append(s.items, v)
+//            ^^^^^^ support.function.builtin
+    defer fmt.Println("done")
+//  ^^^^^ keyword.control
+//            ^^^^^^^ variable.function
+    for i, x := range rest { go worker(i, x) }
+//  ^^^ keyword.control
+//           ^^ keyword.operator.assignment
+//              ^^^^^ keyword.control
+//                           ^^ keyword.control
+    ch := make(chan<- int, 3)
+//        ^^^^ support.function.builtin
+//             ^^^^ storage.type
+//                 ^^ keyword.operator.channel
+    select { case v := <-ch: _ = v; default: }
+//  ^^^^^^ keyword.control
+//           ^^^^ keyword.control
+//                     ^^ keyword.operator.channel
+    return len(s.items), nil
+//  ^^^^^^ keyword.control
+//                       ^^^ constant.language
+}
+func Map[K comparable, V any](m map[K]V, f func(K) V) []K {
+//   ^^^ entity.name.function
+//       ^ variable.parameter.type
+//         ^^^^^^^^^^ storage.type.builtin
+//                     ^ variable.parameter.type
+//                            ^ variable.parameter
+//                              ^^^ storage.type
+//                                       ^ variable.parameter
+//                                         ^^^^ storage.type
+    var result []K
+//  ^^^ storage.type
+//      ^^^^^^ variable.other
+    handler := func(w Writer, r *Request) { w.Write(nil) }
+//             ^^^^ storage.type.function
+//                  ^ variable.parameter
+//                            ^ variable.parameter
+    return result
+}
+const (
+    A = iota
+//  ^ variable.other
+//      ^^^^ constant.language
+)
+loop:
+// <- entity.name.label
+var p = Point{
+    X: 1,
+//  ^ - entity.name.label
+    Y: 2,
+}
+outer:
+// <- entity.name.label
+retry: for {
+// <- entity.name.label
+//     ^^^ keyword.control
+}
