@@ -56,7 +56,7 @@ class Session:
     def screen(self, colors=False):
         args = ["capture-pane", "-p", "-t", self.name]
         if colors:
-            args.append("-e")
+            args += ["-e", "-N"]  # -N keeps trailing blanks, whose colours matter
         return self._tmux(*args).stdout
 
     def lines(self):
