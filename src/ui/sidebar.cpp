@@ -14,7 +14,10 @@ namespace {
 
 std::string title_of(const text::Path& root) {
   const auto name = text::file_name(root);
-  return " " + (name ? text::to_upper(text::to_display(*name)) : std::string("EXPLORER")) + " ";
+  std::string title = " ";
+  title += name ? text::to_upper(text::to_display(*name)) : std::string("EXPLORER");
+  title += ' ';
+  return title;
 }
 
 std::string row_text(const files::Entry& e, const files::FileTree& tree) {
