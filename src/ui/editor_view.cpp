@@ -129,13 +129,13 @@ void draw_editor(tui::Frame& frame, tui::Rect area, app::App& app) {
   }
 
   const std::size_t n = std::min(b.scroll_row + h, b.lines.size());
-  const auto colored = highlight_lines(b.extension(), b.lines, n);
+  const auto colored = highlight_rows(b.extension(), b.lines, b.scroll_row, n);
   tui::Paragraph paragraph{{}, Style::colors(theme.fg, theme.bg)};
   for (std::size_t r = b.scroll_row; r < n; ++r) {
     std::string number = std::to_string(r + 1);
     if (g > 0 && number.size() < static_cast<std::size_t>(g - 1)) number.insert(0, g - 1 - number.size(), ' ');
     tui::Line line({tui::Span{number + " ", Style::colors(DIM, GUTTER_BG)}});
-    CellList cells = cells_of(b.lines[r], colored[r], theme);
+    CellList cells = cells_of(b.lines[r], colored[r - b.scroll_row], theme);
     if (!needle.empty()) mark_matches(cells, b.lines[r], needle);
     append_window(line, cells, b.scroll_col, tw);
     paragraph.lines.push_back(std::move(line));

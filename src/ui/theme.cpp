@@ -1,13 +1,45 @@
 // The one place where the drawing meets the highlighter's types.
 #include "ui/theme.hpp"
 
+#include "highlight/highlighter.hpp"
+
 namespace ui {
+namespace {
 
-ThemeColors theme_colors() { return {tui::Color::rgb(0xC0, 0xC5, 0xCE), tui::Color::rgb(0x2B, 0x30, 0x3B)}; }
+tui::Color terminal_color(const highlight::Rgb& c) { return tui::Color::rgb(c.r, c.g, c.b); }
 
-std::vector<std::vector<ColoredPiece>> highlight_lines(std::string_view, const text::Lines& lines,
-                                                       std::size_t count) {
-  return std::vector<std::vector<ColoredPiece>>(std::min(count, lines.size()));
+tui::Modifier modifiers_of(std::uint8_t font_style) {
+  tui::Modifier m = tui::Modifier::none;
+  if (font_style & highlight::engine::FONT_BOLD) m |= tui::Modifier::bold;
+  if (font_style & highlight::engine::FONT_ITALIC) m |= tui::Modifier::italic;
+  if (font_style & highlight::engine::FONT_UNDERLINE) m |= tui::Modifier::underlined;
+  return m;
+}
+
+}  // namespace
+
+ThemeColors theme_colors() {
+  const highlight::Highlighter& h = highlight::highlighter();
+  return {terminal_color(h.foreground), terminal_color(h.background)};
+}
+
+std::vector<std::vector<ColoredPiece>> highlight_rows(std::string_view hint, const text::Lines& lines,
+                                                      std::size_t first, std::size_t end) {
+  end = std::min(end, lines.size());
+  std::vector<std::string> document;
+  document.reserve(end);
+  for (std::size_t i = 0; i < end; ++i) document.emplace_back(lines[i]);
+  const auto spans = highlight::highlighter().highlight_lines(hint, document, end);
+
+  std::vector<std::vector<ColoredPiece>> rows;
+  for (std::size_t r = first; r < end; ++r) {
+    auto& row = rows.emplace_back();
+    for (const auto& s : spans[r]) {
+      const auto& fg = s.style.foreground;
+      row.push_back({s.text, tui::Color::rgb(fg.r, fg.g, fg.b), modifiers_of(s.style.font_style)});
+    }
+  }
+  return rows;
 }
 
 }  // namespace ui

@@ -26,8 +26,9 @@ struct ColoredPiece {
   tui::Modifier modifiers = tui::Modifier::none;
 };
 
-// One list per line for the first `count` lines (empty where the highlighter failed).
-std::vector<std::vector<ColoredPiece>> highlight_lines(std::string_view hint, const text::Lines& lines,
-                                                       std::size_t count);
+// The coloured pieces of lines `first` to `end` - 1 (one list each, empty where the highlighter
+// failed on the line); the highlighter reads the document from its first line to get there.
+std::vector<std::vector<ColoredPiece>> highlight_rows(std::string_view hint, const text::Lines& lines,
+                                                      std::size_t first, std::size_t end);
 
 }  // namespace ui
