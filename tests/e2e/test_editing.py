@@ -47,7 +47,7 @@ class Editing(unittest.TestCase):
             s.send("Enter")
             s.wait_for_text("Ln 1, Col 1")
             self.assertTrue(s.lines()[0].startswith(" target_file.rs"))
-            self.assertIn("   Rust   UTF-8", s.lines()[-1])
+            self.assertIn("   Rust   UTF-8", s.lines()[23])
             self.quit(s)
 
     def test_type_save_and_check_the_bytes(self):
