@@ -14,16 +14,16 @@ name="world" count=3 arr=(one "two" [5]=six)
 echo "Hello, ${name:-you} and $USER \"$1\" $(date +%Y) `whoami`" 'no $expansion' $'tab\t'
 # <- support.function.builtin.shell
 #    ^^^^^^ string.quoted.double.shell
-#            ^^ meta.interpolation.parameter.shell punctuation.section.interpolation.begin.shell
+#            ^^ meta.interpolation.parameter.shell punctuation.section.embedded.begin.shell
 #              ^^^^ variable.other.readwrite.shell
 #                  ^^ keyword.operator.expansion.shell
 #                             ^^^^^ string.quoted.double.shell variable.other.readwrite.shell
 #                             ^ punctuation.definition.variable.shell
 #                                   ^^ constant.character.escape.shell
 #                                     ^^ variable.language.special.shell
-#                                          ^^ meta.interpolation.command.shell punctuation.section.interpolation.begin.shell
+#                                          ^^ meta.interpolation.command.shell punctuation.section.embedded.begin.shell
 #                                            ^^^^ meta.interpolation.command.shell variable.function.shell
-#                                                      ^ meta.interpolation.command.shell punctuation.section.interpolation.begin.shell
+#                                                      ^ meta.interpolation.command.shell punctuation.section.embedded.begin.shell
 #                                                       ^^^^^^ variable.function.shell
 #                                                                ^^^^^^^^^^^^^^^ string.quoted.single.shell - variable
 #                                                                                     ^^ constant.character.escape.shell

@@ -7,10 +7,10 @@ const s = "a\tb\u{1F600}" + 'it\'s' + `sum ${a + b} and ${ {k: 1}.k }`;
 //                             ^^ constant.character.escape.js
 //                                    ^ string.quoted.other.template.js punctuation.definition.string.begin.js
 //                                     ^^^^ string.quoted.other.template.js
-//                                         ^^ meta.interpolation.js punctuation.section.interpolation.begin.js - string
+//                                         ^^ meta.interpolation.js punctuation.section.embedded.begin.js - string
 //                                           ^^^^^ meta.interpolation.js - string
 //                                             ^ keyword.operator.arithmetic.js
-//                                                ^ punctuation.section.interpolation.end.js
+//                                                ^ punctuation.section.embedded.end.js
 //                                                 ^^^^^ string.quoted.other.template.js
 //                                                         ^ meta.interpolation.js meta.block.js
 //                                                                   ^ string.quoted.other.template.js punctuation.definition.string.end.js
@@ -18,7 +18,7 @@ const multi = `line one
 //            ^ punctuation.definition.string.begin.js
 line two ${value}
 // <- string.quoted.other.template.js
-//       ^^ punctuation.section.interpolation.begin.js
+//       ^^ punctuation.section.embedded.begin.js
 `;
 // <- string.quoted.other.template.js punctuation.definition.string.end.js
 html`<b>${x}</b>`;

@@ -3,14 +3,14 @@ name = f"Hello {user.name!r:>{width}} and {{braces}}"
 #      ^ storage.type.string.python
 #       ^ string.quoted.double.python punctuation.definition.string.begin.python
 #        ^^^^^^ string.quoted.double.python - meta.interpolation
-#              ^ meta.interpolation.python punctuation.section.interpolation.begin.python - string
+#              ^ meta.interpolation.python punctuation.section.embedded.begin.python - string
 #               ^^^^ meta.interpolation.python - string
 #                   ^ punctuation.accessor.dot.python
 #                        ^^ storage.modifier.conversion.python
 #                          ^ punctuation.separator.format-spec.python
 #                           ^ constant.other.format-spec.python
-#                            ^ meta.interpolation meta.interpolation punctuation.section.interpolation.begin.python
-#                                  ^ meta.interpolation punctuation.section.interpolation.end.python
+#                            ^ meta.interpolation meta.interpolation punctuation.section.embedded.begin.python
+#                                  ^ meta.interpolation punctuation.section.embedded.end.python
 #                                    ^^^^^ string.quoted.double.python - meta.interpolation
 #                                         ^^ constant.character.escape.python
 #                                                   ^ punctuation.definition.string.end.python
