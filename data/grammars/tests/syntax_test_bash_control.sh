@@ -58,4 +58,10 @@ esac
 # <- keyword.control.conditional.shell
 sleep 10 &
 #        ^ keyword.operator.background.shell
+# (no assertion between the two lines: it would end the command)
+ls -l \
+    --all /tmp
+#   ^^^^^ variable.parameter.option.shell
+echo next
+# <- support.function.builtin.shell
 
