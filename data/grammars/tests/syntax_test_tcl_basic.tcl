@@ -16,3 +16,6 @@ set x 0x1F; if {$x > 1} { return }
 #^^ keyword.other.tcl - comment
 #     ^^^^ constant.numeric.tcl
 #           ^^ keyword.control.tcl
+set q \"; set y 2
+#     ^^ constant.character.escape.tcl
+#         ^^^ keyword.other.tcl - string
