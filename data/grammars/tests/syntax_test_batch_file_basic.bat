@@ -22,3 +22,9 @@ if exist file.txt goto loop
 :: <- keyword.control.dosbatch
 :: ^^^^^ keyword.control.dosbatch
 ::                ^^^^ keyword.control.dosbatch
+remark=1
+:: <- - comment
+::^^^^ - comment
+REM.
+:: <- comment.line.rem.dosbatch
+::^^ comment.line.rem.dosbatch

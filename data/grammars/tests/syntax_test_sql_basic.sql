@@ -8,7 +8,7 @@ SELECT name, 'it''s' FROM users WHERE id = 42 AND x IS NOT NULL; -- trailing
 --                                         ^^ constant.numeric.sql
 --                                            ^^^ keyword.operator.logical.sql
 --                                                         ^^^^ constant.language.sql
---                                                               ^^^^^^^^^^^ comment.line.sql
+--                                                               ^^^^^^^^^^^ comment.line.double-dash.sql
 /* block
 -- <- comment.block.sql
 --^^^^^^ comment.block.sql
@@ -19,3 +19,8 @@ comment */ create table if not exists accounts (id integer primary key);
 --                                    ^^^^^^^^ entity.name.function.sql
 --                                                 ^^^^^^^ storage.type.sql
 --                                                         ^^^^^^^ keyword.other.sql
+SELECT a #> '{x}' FROM t;
+--       ^^ - comment
+# mysql comment
+-- <- comment.line.number-sign.sql
+--^^^^^^^^^^^^^ comment.line.number-sign.sql
