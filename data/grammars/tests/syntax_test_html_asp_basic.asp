@@ -7,3 +7,6 @@
 <!--                 ^^^^ - source.asp -->
 <!--                      ^^^ punctuation.section.embedded.begin.asp -->
 <!--                          ^^^ string.quoted.double.asp -->
+<a href="<%= url %>">x</a>
+<!--         ^^^ source.asp -->
+<!--               ^^^ - source.asp -->

@@ -8,3 +8,6 @@
 <!--                       ^^ punctuation.section.embedded.end.tcl - comment -->
 <%= $x %>
 <!--^^ variable.other.tcl -->
+<a href="<%= $url %>">x</a>
+<!--         ^^^^ source.tcl variable.other.tcl -->
+<!--                ^^^ - source.tcl -->

@@ -13,3 +13,7 @@
 <%-- <- punctuation.section.embedded.begin.jsp --%>
 <%--^^^^^^^^^ meta.embedded.block.jsp --%>
 <%--          ^^ punctuation.section.embedded.end.jsp --%>
+<a href="<%= url %>" title="${t}">x</a>
+<%--         ^^^ source.java --%>
+<%--                            ^^^ - source.java --%>
+<%--                        ^^^^ meta.embedded.expression.jsp --%>

@@ -10,3 +10,8 @@
 <a href="<?= $url ?>">link</a>
 <!--     ^^^ punctuation.section.embedded.begin.php -->
 <!--         ^^^^ variable.other.php -->
+<a href="<?= $url ?>">x</a> <script>var a = <?php echo 1 ?>;</script>
+<!--         ^^^^ source.php variable.other.php -->
+<!--                ^^^ - source.php -->
+<!--                                              ^^^^ source.php keyword.other.php -->
+<!--                                                       ^^^ - source.php -->
