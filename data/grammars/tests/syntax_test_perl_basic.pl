@@ -32,3 +32,10 @@ my $not_code = 1;
 print 1;
 # <- - comment
 #^^^^^^^ - comment
+$s =~ s/"//g; my @w = qw(a "b
+#     ^^^^^^ string.regexp.substitution.perl
+#                       ^^^^^ string.quoted.other.perl
+  c); if ($t =~ /x"y/i) { print 1 }
+# ^^ string.quoted.other.perl
+#               ^^^^^^ string.regexp.perl
+#                         ^^^^^ - string
