@@ -30,3 +30,21 @@ class Foo < Bar; end unless defined?(Foo)
 #                ^^^ keyword.control.ruby
 #                    ^^^^^^ keyword.control.ruby
 #                           ^^^^^^^^ keyword.other.special-method.ruby
+text = <<~EOS.strip + "x"
+#      ^^^^^^ punctuation.definition.string.begin.ruby
+#            ^^^^^^ - string
+#                     ^^^ string.quoted.double.ruby
+  Dear #{name}, it's "fine"
+# ^^^^ string.unquoted.heredoc.ruby
+#        ^^^^ meta.interpolation.ruby
+#               ^^^^^^^^^^^ string.unquoted.heredoc.ruby
+  EOS
+# ^^^ punctuation.definition.string.end.ruby
+words = %w(a 'b c) if line =~ /it's "q"/i
+#       ^^^ string.quoted.other.ruby
+#            ^^^^^ string.quoted.other.ruby
+#                  ^^ keyword.control.ruby
+#                             ^^^^^^^^^^^ string.regexp.ruby
+half = total / 2 / 3 # not a regex
+#            ^^^^^ - string
+#                    ^^^^^^^^^^^^^ comment.line.number-sign.ruby
