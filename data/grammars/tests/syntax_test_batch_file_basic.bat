@@ -28,3 +28,6 @@ remark=1
 REM.
 :: <- comment.line.rem.dosbatch
 ::^^ comment.line.rem.dosbatch
+for %%i in (*.txt) do echo %%~nxi
+::  ^^^ variable.parameter.dosbatch
+::                         ^^^^^^ variable.parameter.dosbatch
