@@ -16,3 +16,9 @@ NSString *s = @"hi\n"; BOOL b = YES;
 //                ^^ constant.character.escape.objc
 //                     ^^^^ storage.type.objc
 //                              ^^^ constant.language.objc
+- (id)init { self = [[Foo alloc] init]; return self; }
+//                  ^ punctuation.section.brackets.begin.objc
+//                                      ^^^^^^ - meta.attribute
+int after = 1;
+// <- - meta.attribute
+//^ - meta.attribute
