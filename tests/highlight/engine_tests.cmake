@@ -1,1 +1,22 @@
 # Engine, grammar and Highlighter tests.
+pravell_add_test(NAME test_engine
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/grammar_load_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/parser_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/start_filter_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/syntax_test_runner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/syntax_test_runner_test.cpp
+  LIBS pravell_core pravell_grammar_yaml)
+target_compile_definitions(test_engine PRIVATE PRAVELL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+pravell_add_test(NAME test_highlighter
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/highlighter_test.cpp
+  LIBS pravell_core pravell_grammar_yaml)
+
+# The syntax tests of the built-in grammars: one CTest test runs every file.
+add_executable(syntax_tests
+  ${CMAKE_CURRENT_LIST_DIR}/syntax_tests_main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/syntax_test_runner.cpp)
+pravell_warnings(syntax_tests)
+target_link_libraries(syntax_tests PRIVATE pravell_core)
+add_test(NAME syntax_tests COMMAND syntax_tests ${PROJECT_SOURCE_DIR}/data/grammars/tests)

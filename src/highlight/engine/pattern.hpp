@@ -1,0 +1,33 @@
+// Text operations on regex patterns: back-references to the pushing match, and the \G anchor.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace highlight::engine {
+
+// True when the pattern holds \1 ... \9 (an escaped backslash does not count).
+bool has_backrefs(std::string_view pattern);
+
+// The pattern with each \N replaced by captures[N] escaped for a regex; a group that is missing
+// or did not take part gives empty text.
+std::string substitute_backrefs(std::string_view pattern, const std::vector<std::string>& captures);
+
+// True when the pattern holds \G, whose meaning depends on where a search starts.
+bool has_search_anchor(std::string_view pattern);
+
+// Where a match of a pattern can start: a byte in `first`, and with `word_start` only where the
+// byte before is not an ASCII word character. A superset of the truth, used to skip ahead.
+struct StartFilter {
+  std::array<bool, 256> first{};
+  bool word_start = false;
+};
+
+// The filter of a pattern, or nothing when the pattern can match empty text or uses syntax the
+// analysis does not follow (case folding, extended mode, conditionals, calls).
+std::optional<StartFilter> start_filter(std::string_view pattern);
+
+}  // namespace highlight::engine

@@ -1,0 +1,60 @@
+// The process-wide highlighter: names the language of a grammar hint (a lower-cased file
+// extension) and colours lines or whole texts with the built-in grammars and the theme
+// "base16-ocean.dark".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "highlight/engine/syntax_set.hpp"
+#include "highlight/engine/theme.hpp"
+#include "highlight/styled_span.hpp"
+
+namespace highlight {
+
+struct Rgb {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb FALLBACK_FOREGROUND{0xC0, 0xC5, 0xCE};
+inline constexpr Rgb FALLBACK_BACKGROUND{0x2B, 0x30, 0x3B};
+
+// Read-only once built; every highlighting call owns its own parsing state.
+struct Highlighter {
+  engine::SyntaxSet syntax_set;
+  engine::Theme theme;
+  Rgb foreground;
+  Rgb background;
+
+  // The display name of the grammar chosen for the hint.
+  std::string syntax_name(std::string_view hint) const;
+  // One list per line for the first min(count, lines.size()) lines, each given without a line
+  // feed; a line the engine fails on gets an empty list.
+  std::vector<std::vector<StyledSpan>> highlight_lines(std::string_view hint,
+                                                       std::span<const std::string> lines,
+                                                       std::size_t count) const;
+  // The text cut after each line feed (kept); a line the engine fails on adds nothing.
+  std::vector<StyledSpan> highlight_text(std::string_view hint, std::string_view text) const;
+
+  // The grammar for a hint: by extension, else by name, else "Plain Text".
+  std::size_t choose_grammar(std::string_view hint) const;
+};
+
+// Builds a highlighter from a grammar set and the theme taken out of a theme set under the key
+// "base16-ocean.dark"; without one, an internal fault (std::logic_error "tema base16-ocean.dark
+// não encontrado").
+Highlighter make_highlighter(engine::SyntaxSet syntax_set, std::optional<engine::Theme> theme);
+
+// The one Highlighter of the process, built on the first call (once, even when several threads
+// ask at the same time) from the built-in grammar and theme sets.
+const Highlighter& highlighter();
+
+}  // namespace highlight

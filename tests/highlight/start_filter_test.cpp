@@ -1,0 +1,109 @@
+// The start filter: which bytes can begin a match, and that filtered searches find exactly what
+// plain ones do, for every pattern of the built-in grammars on real text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "highlight/engine/pattern.hpp"
+#include "highlight/engine/regex.hpp"
+#include "highlight/engine/syntax_set.hpp"
+#include "text/file_io.hpp"
+
+namespace highlight::engine {
+namespace {
+
+TEST(StartFilter, FirstBytesOfPatterns) {
+  const struct {
+    const char* pattern;
+    const char* starts;  // bytes that must be allowed
+    const char* never;   // bytes that must not be
+    bool word_start;
+  } cases[] = {
+      {"\\b(?:if|else)\\b", "ie", "fx(", true},
+      {"<<=|>>=|[-+*/%&|^]=|=(?!=)", "<>-+*/%&|^=", "a ", false},
+      {"(?<![\\w.])\\.\\d", ".", "0a", false},
+      {"(?:\\b(async)\\s+)?([_$[:alpha:]][_$[:alnum:]]*)", "a_$Z", "0 (", false},
+      {"[^\"\\\\]+", "ab 1(", "\"\\", false},
+      {"\\x41|\\u00e9|\\t", "A\xc3\t", "B", false},
+      {"a{2,}|b{,2}c", "abc", "d", false},
+      {"[\\]a-c-]", "]abc-", "d", false},
+      {"(?=x)y", "y", "x", false},
+  };
+  for (const auto& c : cases) {
+    const auto f = start_filter(c.pattern);
+    ASSERT_TRUE(f) << c.pattern;
+    for (const char* b = c.starts; *b; ++b) EXPECT_TRUE(f->first[static_cast<unsigned char>(*b)]) << c.pattern << " " << *b;
+    for (const char* b = c.never; *b; ++b) EXPECT_FALSE(f->first[static_cast<unsigned char>(*b)]) << c.pattern << " " << *b;
+    EXPECT_EQ(f->word_start, c.word_start) << c.pattern;
+  }
+  // Patterns that can match empty text, or that the analysis does not follow.
+  for (const char* p : {"", "a*", "(?i)if", "(?x) a", "x|", "\\1", "(?(1)a|b)", "\\g<x>", "[a&&b]", "(a"}) {
+    EXPECT_FALSE(start_filter(p)) << p;
+  }
+}
+
+std::vector<std::string> corpus() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> lines{"", "\n", " \t x\n", "é ü 字 😀\n", "a_b9 _x $y #z @w\n"};
+  const fs::path root = fs::path(PRAVELL_SOURCE_DIR) / "data" / "grammars";
+  for (const fs::path& dir : {root / "tests", root}) {
+    if (!fs::exists(dir)) continue;
+    for (const auto& e : fs::directory_iterator(dir)) {
+      if (!e.is_regular_file()) continue;
+      auto text = text::read_text_file(e.path());
+      if (!text) continue;
+      std::size_t start = 0;
+      while (start < text->size()) {
+        auto lf = text->find('\n', start);
+        const std::size_t end = lf == std::string::npos ? text->size() : lf + 1;
+        lines.push_back(text->substr(start, end - start));
+        start = end;
+      }
+    }
+  }
+  return lines;
+}
+
+TEST(StartFilter, FilteredSearchFindsWhatThePlainSearchFinds) {
+  const auto set = SyntaxSet::builtin();
+  const auto lines = corpus();
+  SearchLimits limits;
+  Region a;
+  Region b;
+  std::size_t checked = 0;
+  std::vector<std::string> patterns{"\\b(?:if|else|for)\\b", "<<=|>>=|[-+*/%&|^]=|=(?!=)", "[^\\s\\w]+",
+                                    "\\bx\\B", "[[:upper:]][[:alnum:]_]*", "\\h+|\\H", "é|ü+", "(?<=a)b|$\\n",
+                                    "[\\x{3b1}-\\x{3c9}]", "\\p{Lu}\\w*", "(?:\\.|[^\"])*+\""};
+  for (std::size_t gi = 0; gi < set.size(); ++gi) {
+    for (const auto& r : set.grammar(gi).model().rules) {
+      patterns.push_back(substitute_backrefs(r.regex, {}));
+      if (!r.escape.empty()) patterns.push_back(substitute_backrefs(r.escape, {}));
+    }
+  }
+  {
+    for (const auto& p : patterns) {
+      auto filtered = Regex::compile(p);
+      auto plain = Regex::compile(p, false);
+      ASSERT_TRUE(filtered && plain) << p;
+      for (std::size_t li = 0; li < lines.size(); li += 13) {
+        const std::string& line = lines[li];
+        for (std::size_t pos = 0; pos <= line.size(); pos += 17) {
+          const auto x = filtered->search(line, pos, line.size(), a, false, limits);
+          const auto y = plain->search(line, pos, line.size(), b, false, limits);
+          if (!x || !y) continue;
+          ASSERT_EQ(*x, *y) << "pattern " << p << "\nline " << line << "from " << pos;
+          if (*x >= 0) {
+            ASSERT_EQ(a.end(0), b.end(0)) << p;
+          }
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 0u);
+}
+
+}  // namespace
+}  // namespace highlight::engine
