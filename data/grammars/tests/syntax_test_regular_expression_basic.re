@@ -1,0 +1,13 @@
+(?# SYNTAX TEST "regular_expression.sublime-syntax" )
+^(?<year>\d{4})-[^\]a-z[:digit:]]+?(?:x|y)*\1(?# note )$
+(?#^^^^^^ keyword.other.group.regexp )
+(?#      ^^ constant.other.character-class.escape.regexp )
+(?#        ^^^ keyword.operator.quantifier.regexp )
+(?#             ^^^^^^^^^^^^^^^^^ constant.other.character-class.set.regexp )
+(?#              ^^^ constant.other.character-class.set.regexp )
+(?#                    ^^^^^^^^^ constant.other.character-class.posix.regexp )
+(?#                              ^^ keyword.operator.quantifier.regexp )
+(?#                                    ^ keyword.operator.or.regexp )
+(?#                                        ^^ keyword.other.back-reference.regexp )
+(?#                                          ^^^^^^^^^^ comment.block.regexp )
+(?#                                                    ^ keyword.control.anchor.regexp )
