@@ -62,3 +62,11 @@ def range = 1..<10
 def pattern = $/C:\path\$x/$
 //            ^^ punctuation.definition.string.begin.groovy
 //                      ^^ meta.interpolation.groovy
+/**
+ * Builds the {@code Task}.
+//             ^^^^^ comment.block.documentation.groovy keyword.other.documentation.code.javadoc
+ * @param name the name, in {@code {braces}} */ def after = 1
+// ^^^^^^ comment.block.documentation.groovy keyword.other.documentation.param.javadoc
+//        ^^^^ variable.parameter.javadoc
+//                                           ^^ comment.block.documentation.groovy punctuation.definition.comment.end.groovy
+//                                              ^^^ storage.type.def.groovy - comment
