@@ -48,3 +48,15 @@ area s = case s of
 foldl' f z xs = \x -> x
 --     ^ variable.other.haskell
 --              ^ keyword.operator.lambda.haskell
+main = go 10
+  where
+    go :: Int
+       -> IO ()
+--     ^^ meta.type-signature.haskell keyword.operator.arrow.haskell
+--        ^^ storage.type.haskell
+    go n = print n
+--  ^^ - meta.type-signature
+--     ^ variable.other.haskell - meta.type-signature
+lookup', find' :: Eq k => k -> [(k, v)] -> Maybe v
+-- <- entity.name.function.haskell
+--       ^^^^^ entity.name.function.haskell

@@ -30,3 +30,8 @@
 <% } %>
 </ul>
 <!-- <- meta.tag.html punctuation.definition.tag.begin.html -->
+<c:if test="${not empty user and user.admin}">
+<!--        ^^ string.quoted.double.html meta.embedded.el.jsp punctuation.section.embedded.begin.el.jsp -->
+<!--              ^^^^^ keyword.operator.word.jsp -->
+<jsp:include page="header.jsp" />
+<!-- ^^^^^^^ meta.tag.html -->
