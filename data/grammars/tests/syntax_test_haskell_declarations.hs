@@ -60,3 +60,5 @@ main = go 10
 lookup', find' :: Eq k => k -> [(k, v)] -> Maybe v
 -- <- entity.name.function.haskell
 --       ^^^^^ entity.name.function.haskell
+main' = do let where' = 1 in print where'
+--             ^^^^^^ variable.other.haskell - keyword

@@ -44,3 +44,6 @@ let x = `Red :: [] and y = r := !r + 1 mod 3
 (*              ^^ constant.language.empty-list.ocaml *)
 (*                           ^^ keyword.operator.assignment.ocaml *)
 (*                                     ^^^ keyword.operator.word.ocaml *)
+let end' = done' + 1
+(*  ^^^^ entity.name.variable.ocaml - keyword *)
+(*         ^^^^^ variable.other.ocaml - keyword *)
