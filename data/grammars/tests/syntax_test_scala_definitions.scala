@@ -56,3 +56,10 @@ object Geometry {
 //  ^^^^^^ keyword.other.documentation.scaladoc.scala
 //         ^ variable.parameter.scala
   */
+object Shapes:
+  def unit: Int = 1
+end Shapes
+// <- keyword.control.end.scala
+//  ^^^^^^ support.class.scala
+val end = 3
+//  ^^^ variable.other.declaration.scala
