@@ -12,7 +12,7 @@
 <!--^^^^^^^ meta.embedded.declaration.jsp storage.modifier.java -->
 <!--                       ^^ punctuation.section.embedded.end.jsp - meta.embedded -->
 <ul class="<%= cssClass %>">
-<!-- <- meta.tag.html punctuation.definition.tag.begin.html -->
+<!-- <- text.html.basic - meta.embedded - meta.directive -->
 <!--       ^^^ punctuation.section.embedded.begin.jsp -->
 <!--                    ^^ punctuation.section.embedded.end.jsp -->
 <%     for (String item : items) { %>
@@ -26,12 +26,12 @@
 <!--                                 ^^ keyword.operator.word.jsp -->
 <!--                                         ^^^^^^ string.quoted.double.jsp -->
 <!--                                                       ^ punctuation.section.embedded.end.el.jsp -->
-<!--                                                          ^^ entity.name.tag.html - meta.embedded -->
+<!--                                                          ^^ text.html.basic - meta.embedded -->
 <% } %>
 </ul>
-<!-- <- meta.tag.html punctuation.definition.tag.begin.html -->
+<!-- <- text.html.basic - meta.embedded - meta.directive -->
 <c:if test="${not empty user and user.admin}">
-<!--        ^^ string.quoted.double.html meta.embedded.el.jsp punctuation.section.embedded.begin.el.jsp -->
+<!--        ^^ meta.embedded.el.jsp punctuation.section.embedded.begin.el.jsp -->
 <!--              ^^^^^ keyword.operator.word.jsp -->
 <jsp:include page="header.jsp" />
-<!-- ^^^^^^^ meta.tag.html -->
+<!-- ^^^^^^^ text.html.basic - meta.embedded -->
