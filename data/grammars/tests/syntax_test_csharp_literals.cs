@@ -40,3 +40,7 @@ var n = 0xFF_FFu + 0b1010_1010 + 1_000L + 3.14f + 1e-3 + 2.5m + .5;
 x ??= y?.Length ?? 0;
 //^^^ keyword.operator.cs
 //     ^^ punctuation.accessor.cs
+if (a == b && r[1..^1] != null) { }
+//    ^^ keyword.operator.comparison.cs
+//               ^^ keyword.operator.cs
+//             ^ punctuation.section.brackets.begin.cs
