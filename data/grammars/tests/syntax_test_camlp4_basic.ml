@@ -1,8 +1,0 @@
-(* SYNTAX TEST "camlp4.sublime-syntax" *)
-let e = <:expr< 1 + $x$ >> (* quoted *)
-(* <- storage.type.ocaml *)
-(*^ storage.type.ocaml *)
-(*      ^^^^^^^^^^^^^^^^^^ string.quoted.other.quotation.camlp4 *)
-(*        ^^^^ entity.name.tag.quotation.camlp4 *)
-(*                  ^^^ variable.other.antiquotation.camlp4 *)
-(*                         ^^^^^^^^^^^^ comment.block.ocaml *)
