@@ -10,7 +10,7 @@ function TShape.Area(const Scale: Double; var Count: Integer = 0): Double; overr
 //                                            ^^^^^ variable.parameter
 //                                                             ^ constant.numeric
 //                                                              ^ punctuation.section.parameters.end
-//                                                                 ^^^^^^ support.type - meta.function.parameters
+//                                                                 ^^^^^^ storage.type - meta.function.parameters
 //                                                                         ^^^^^^^^ storage.modifier
    TShape = class(TObject, IShape)
 // ^^^^^^ entity.name.type.class
@@ -25,3 +25,6 @@ procedure Run;
 // <- storage.type.function
 //        ^^^ entity.name.function
 //           ^ punctuation.terminator - meta.function.parameters
+function Twice(N: Integer): TValue; function Zero: Real;
+//                          ^^^^^^ storage.type - meta.function.parameters
+//                                                 ^^^^ support.type, storage.type
