@@ -34,3 +34,7 @@ set y to true ≠ missing value
 --       ^^^^ constant.language
 --            ^ keyword.operator.comparison
 --              ^^^^^^^^^^^^^ constant.language
+do shell script "ls" & POSIX path of (path to desktop)
+-- <- support.function.command
+--                     ^^^^^^^^^^ support.class
+--                                    ^^^^^^^ support.function.command

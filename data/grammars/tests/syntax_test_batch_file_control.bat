@@ -48,3 +48,8 @@ REM ^^^^^^^^^^ comment.line.rem
   echo %%f)
 REM    ^^^ variable.other.loop
 REM       ^ punctuation.section.group.end - string
+robocopy src dst /MIR & xcopy a b & powershell -NoProfile -Command "x"
+REM <- support.function.builtin
+REM              ^^^^ variable.parameter.option
+REM                     ^^^^^ support.function.builtin
+REM                                 ^^^^^^^^^^ support.function.builtin

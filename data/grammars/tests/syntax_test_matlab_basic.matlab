@@ -46,3 +46,8 @@ function [out, n] = scale_all(x, ~, factor) % scale
 %% Section title
 % <- comment.line.double-percentage
 %  ^^^^^^^^^^^^^ entity.name.section
+plot(x, y); n = numel(x); z = uint8(250); h = figure;
+% <- support.function.builtin
+%               ^^^^^ support.function.builtin
+%                             ^^^^^ support.function.builtin
+%                                             ^^^^^^ support.function.builtin

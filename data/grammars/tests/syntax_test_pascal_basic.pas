@@ -36,3 +36,8 @@ BEGIN if A <> $FF then Exit else WriteLn(3.14e-2, %101, 1..10); END. // done
 //                         ^^^ keyword.operator.word
 //                                        ^^^ constant.language
 //                                                  ^^^^ constant.language
+  Done: Boolean; S: AnsiString; procedure Paint; override; stdcall;
+//      ^^^^^^^ support.type
+//                  ^^^^^^^^^^ support.type
+//                                               ^^^^^^^^ storage.modifier
+//                                                         ^^^^^^^ storage.modifier

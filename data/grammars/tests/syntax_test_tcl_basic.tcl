@@ -43,3 +43,7 @@ foreach item $list { lappend out {*}$item }; x # not a comment
 #                                              ^^^^^^^^^^^^^^^ - comment
 regexp -nocase {^a} $s
 #      ^^^^^^^ variable.parameter.option
+lsort -unique [dict keys $d]; oo::class create Foo
+# <- support.function.builtin
+#              ^^^^ support.function.builtin
+#                             ^^^^^^^^^ support.function.builtin
