@@ -14,3 +14,8 @@
 <!--                                                                 ^^^^^^ keyword.control.end -->
 <%-- server comment --%>
 <!-- ^^^^^^^^^^^^^^ comment.block -->
+<a href="<%= url %>" class="x">link</a><script>var a = "<%= js %>";</script>
+<!--         ^^^ source.asp -->
+<!--             ^^ punctuation.section.embedded.end -->
+<!--                           ^^^^ - source.asp -->
+<!--                                                        ^^ source.asp -->

@@ -13,3 +13,6 @@
 <!--  ^^^^^^^ source.tcl keyword.control -->
 %>
 <!-- <- punctuation.section.embedded.end -->
+<a href="<%= [ad_conn url] %>">go</a>
+<!--          ^^^^^^^ source.tcl -->
+<!--                           ^^ - source.tcl -->
