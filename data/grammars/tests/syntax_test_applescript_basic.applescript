@@ -1,17 +1,40 @@
 -- SYNTAX TEST "applescript.sublime-syntax"
-(* outer (* inner *) still *) set x to "say \"hi\"" -- trailing
--- <- comment.block.applescript punctuation.definition.comment.begin.applescript
---                  ^^^^^^^^^ comment.block.applescript
---                            ^^^ keyword.other.applescript - comment
---                                     ^^^^^^^^^^^^ string.quoted.double.applescript
---                                          ^^ constant.character.escape.applescript
---                                                  ^^^^^^^^^^^ comment.line.applescript
-tell application "Finder" to repeat 3 times # hash comment
--- <- keyword.control.applescript
---^^ keyword.control.applescript
---                           ^^^^^^ keyword.control.applescript
---                                  ^ constant.numeric.applescript
---                                          ^^^^^^^^^^^^^^ comment.line.applescript
-on greet(name)
--- <- keyword.control.applescript
--- ^^^^^ entity.name.function.applescript
+property greeting : "Hello \"you\"" -- a property
+-- <- keyword.declaration.property
+--       ^^^^^^^^ variable.other.property
+--                  ^^^^^^^^^^^^^^^ string.quoted.double
+--                         ^^ constant.character.escape
+--                                  ^^^^^^^^^^^^^ comment.line
+(* outer (* inner *) still outer *) set x to 3.5
+-- <- comment.block
+--                                  ^^^ keyword.other.command - comment
+--                                        ^^ keyword.other.reference
+--                                           ^^^ constant.numeric
+tell application "Finder" # hash comment
+-- <- keyword.control
+--   ^^^^^^^^^^^ support.class
+--                        ^^^^^^^^^^^^^^ comment.line
+    if x is greater than 2 and name of file 1 does not contain "a" then
+--  ^^ keyword.control
+--       ^^^^^^^^^^^^^^^ keyword.operator.word
+--                         ^^^ keyword.operator.word
+--                                  ^^ keyword.other.reference
+--                                     ^^^^ support.class
+--                                            ^^^^^^^^^^^^^^^^ keyword.operator.word
+--                                                                 ^^^^ keyword.control
+        display dialog greeting & |my var| buttons {"OK"}
+--      ^^^^^^^^^^^^^^ support.function.command
+--                              ^ keyword.operator
+--                                ^^^^^^^^ variable.other.quoted
+    end if
+--  ^^^^^^ keyword.control.end
+end tell
+-- <- keyword.control.end
+set y to true ≠ missing value
+--       ^^^^ constant.language
+--            ^ keyword.operator.comparison
+--              ^^^^^^^^^^^^^ constant.language
+do shell script "ls" & POSIX path of (path to desktop)
+-- <- support.function.command
+--                     ^^^^^^^^^^ support.class
+--                                    ^^^^^^^ support.function.command

@@ -1,33 +1,48 @@
 :: SYNTAX TEST "batch_file.sublime-syntax"
 @echo off
-:: <- keyword.operator.at.dosbatch
-::^^^ support.function.builtin.dosbatch
-rem a remark
-:: <- comment.line.rem.dosbatch
-::^^^^^^^^^^ comment.line.rem.dosbatch
-:: a colon comment
-:: <- comment.line.colon.dosbatch
-::^^^^^^^^^^^^^^^^ comment.line.colon.dosbatch
-:loop
-::^^^ entity.name.label.dosbatch
-set "name=%USERPROFILE%\x" & echo !delayed! %~dp0 ^& done
-:: <- support.function.builtin.dosbatch
-::^ support.function.builtin.dosbatch
-::  ^^^^^^^^^^^^^^^^^^^^^^ string.quoted.double.dosbatch
-::        ^^^^^^^^^^^^^ variable.other.readwrite.dosbatch
-::                                ^^^^^^^^^ variable.other.readwrite.delayed.dosbatch
-::                                          ^^^^^ variable.parameter.dosbatch
-::                                                ^^ constant.character.escape.dosbatch
-if exist file.txt goto loop
-:: <- keyword.control.dosbatch
-:: ^^^^^ keyword.control.dosbatch
-::                ^^^^ keyword.control.dosbatch
-remark=1
+:: <- keyword.operator.at
+::    ^^^ constant.language
+REM This is a comment & not a command
+:: <- comment.line.rem keyword.declaration.rem
+::                    ^^^^^ comment.line.rem
+  rem indented
+::^^^^^^^^^^^^ comment.line.rem
+:: colon comment
+:: ^^^^^ comment.line.colon
+   :start_here
+:: ^ punctuation.definition.label
+::  ^^^^^^^^^^ entity.name.label
+remark.txt
 :: <- - comment
-::^^^^ - comment
-REM.
-:: <- comment.line.rem.dosbatch
-::^^ comment.line.rem.dosbatch
-for %%i in (*.txt) do echo %%~nxi
-::  ^^^ variable.parameter.dosbatch
-::                         ^^^^^^ variable.parameter.dosbatch
+echo Hello %USERNAME%, path is %~dp0 & goto :eof
+:: <- support.function.builtin.echo
+::   ^^^^^ string.unquoted.echo
+::         ^^^^^^^^^^ variable.other.readwrite
+::         ^ punctuation.definition.variable.begin
+::                             ^^^^^ variable.parameter
+::                                   ^ keyword.operator - string
+::                                     ^^^^ keyword.control.flow.goto
+::                                           ^^^ variable.label
+echo.
+:: <- support.function.builtin.echo
+::  ^ punctuation.separator.echo
+setlocal EnableDelayedExpansion
+:: <- support.function.builtin
+::       ^^^^^^^^^^^^^^^^^^^^^^ constant.language
+set "NAME=some value" & set /a COUNT=(COUNT+1)*2 & set x=!NAME:~0,4!
+:: <- support.function.builtin.set
+::   ^^^^ variable.other.readwrite
+::       ^ keyword.operator.assignment
+::        ^^^^^^^^^^ string.unquoted
+::                    ^ keyword.operator - string
+::                          ^^ variable.parameter.option
+::                                    ^^^^^ variable.other.readwrite
+::                                         ^ keyword.operator.arithmetic
+::                                          ^ constant.numeric
+::                                            ^ keyword.operator.arithmetic
+::                                                       ^^^^^^^^^^^ variable.other.readwrite.delayed
+::                                                            ^^ keyword.operator.substring
+set /p ANSWER=Continue? 
+::  ^^ variable.parameter.option
+::     ^^^^^^ variable.other.readwrite
+::            ^^^^^^^^^ string.unquoted

@@ -1,12 +1,21 @@
 <!-- SYNTAX TEST "html_asp.sublime-syntax" -->
-<p><% Dim x ' note %> and <%= "v" %></p>
-<!--^ punctuation.section.embedded.begin.asp -->
-<!--  ^^^ meta.embedded.block.asp source.asp storage.type.asp -->
-<!--        ^^^^^^ comment.line.apostrophe.asp -->
-<!--               ^^ punctuation.section.embedded.end.asp - comment -->
-<!--                 ^^^^ - source.asp -->
-<!--                      ^^^ punctuation.section.embedded.begin.asp -->
-<!--                          ^^^ string.quoted.double.asp -->
-<a href="<%= url %>">x</a>
+<%@ Language="VBScript" %>
+<!-- <- punctuation.section.embedded.begin -->
+<!--^^^^^^^^ meta.directive entity.other.attribute-name -->
+<!--         ^^^^^^^^^^ string.quoted.double -->
+<p>Hello <%= Server.HTMLEncode(name) %>, <% If x Then ' note %>yes<% End If %></p>
+<!--     ^^^ punctuation.section.embedded.begin -->
+<!--         ^^^^^^ meta.embedded.line source.asp support.class -->
+<!--                                 ^^ punctuation.section.embedded.end - source.asp -->
+<!--                                   ^ - source.asp -->
+<!--                                        ^^ meta.embedded.block keyword.control -->
+<!--                                                  ^^^^^^ comment.line -->
+<!--                                                           ^^^ - source.asp - comment -->
+<!--                                                                 ^^^^^^ keyword.control.end -->
+<%-- server comment --%>
+<!-- ^^^^^^^^^^^^^^ comment.block -->
+<a href="<%= url %>" class="x">link</a><script>var a = "<%= js %>";</script>
 <!--         ^^^ source.asp -->
-<!--               ^^^ - source.asp -->
+<!--             ^^ punctuation.section.embedded.end -->
+<!--                           ^^^^ - source.asp -->
+<!--                                                        ^^ source.asp -->

@@ -1,13 +1,18 @@
 <!-- SYNTAX TEST "html_tcl.sublime-syntax" -->
-<p><% set x "a\tb" ;# note %></p>
-<!--^ punctuation.section.embedded.begin.tcl -->
-<!--  ^^^ meta.embedded.block.tcl source.tcl keyword.other.tcl -->
-<!--        ^^^^^^ string.quoted.double.tcl -->
-<!--          ^^ constant.character.escape.tcl -->
-<!--                ^^^^^^ comment.line.number-sign.tcl -->
-<!--                       ^^ punctuation.section.embedded.end.tcl - comment -->
-<%= $x %>
-<!--^^ variable.other.tcl -->
-<a href="<%= $url %>">x</a>
-<!--         ^^^^ source.tcl variable.other.tcl -->
-<!--                ^^^ - source.tcl -->
+<p>Hi <%= [ns_quotehtml $user] %> and <% set x 1; # note %> bye</p>
+<!--  ^^^ punctuation.section.embedded.begin -->
+<!--      ^ meta.embedded.line source.tcl meta.command-substitution -->
+<!--                    ^^^^^ variable.other.readwrite -->
+<!--                           ^^ punctuation.section.embedded.end - source.tcl -->
+<!--                              ^^^ text.html.tcl - source.tcl -->
+<!--                                     ^^^ meta.embedded.block support.function.builtin -->
+<!--                                              ^^^^^^ comment.line -->
+<!--                                                        ^^^ - source.tcl -->
+<%
+      foreach row $rows {
+<!--  ^^^^^^^ source.tcl keyword.control -->
+%>
+<!-- <- punctuation.section.embedded.end -->
+<a href="<%= [ad_conn url] %>">go</a>
+<!--          ^^^^^^^ source.tcl -->
+<!--                           ^^ - source.tcl -->

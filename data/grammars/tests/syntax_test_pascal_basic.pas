@@ -1,21 +1,43 @@
 // SYNTAX TEST "pascal.sublime-syntax"
-{$MODE OBJFPC} { brace } (* paren *) program Hello; // line
-// <- meta.preprocessor.pascal
-//^^^^^^^^^^^^ meta.preprocessor.pascal
-//             ^^^^^^^^^ comment.block.pascal
-//                       ^^^^^^^^^^^ comment.block.pascal
-//                                   ^^^^^^^ storage.type.pascal
-//                                                  ^^^^^^^ comment.line.double-slash.pascal
-procedure Greet(const S: string);
-// <- storage.type.function.pascal
-//^^^^^^^ storage.type.function.pascal
-//        ^^^^^ entity.name.function.pascal
-BEGIN writeln('It''s ', #13, $FF, 3.14) END.
-// <- keyword.control.pascal
-//^^^ keyword.control.pascal
-//            ^^^^^^^^ string.quoted.single.pascal
-//               ^^ constant.character.escape.pascal
-//                      ^^^ constant.character.pascal
-//                           ^^^ constant.numeric.pascal
-//                                ^^^^ constant.numeric.pascal
-//                                      ^^^ keyword.control.pascal
+program Hello; {$APPTYPE CONSOLE} { brace
+// <- keyword.declaration
+//      ^^^^^ entity.name.namespace
+//             ^^ meta.preprocessor.directive punctuation.definition.directive.begin
+//               ^^^^^^^ keyword.other.directive
+//                                ^^^^^^^ comment.block.brace
+   comment } (* paren (* *) x := 'It''s'#13#10'ok';
+// ^^^^^^^^^ comment.block.brace
+//           ^^^^^^^^^^^^^^ comment.block.paren
+//                          ^ - comment
+//                            ^^ keyword.operator.assignment
+//                               ^^^^^^^ string.quoted.single
+//                                  ^^ constant.character.escape
+//                                      ^^^ constant.character.code
+//                                            ^^^^ string.quoted.single
+//                                                ^ punctuation.terminator
+BEGIN if A <> $FF then Exit else WriteLn(3.14e-2, %101, 1..10); END. // done
+// <- keyword.declaration
+//    ^^ keyword.control
+//         ^^ keyword.operator.comparison
+//            ^^^ constant.numeric.integer.hexadecimal
+//                ^^^^ keyword.control
+//                     ^^^^ keyword.control
+//                               ^^^^^^^ support.function
+//                                       ^^^^^^^ constant.numeric
+//                                                ^^^^ constant.numeric.integer.binary
+//                                                      ^^^^^ - keyword.declaration
+//                                         ^ constant.numeric
+//                                                       ^^ keyword.operator.range
+//                                                              ^^^ keyword.declaration
+//                                                                   ^^^^^^^ comment.line.double-slash
+  X := (A div 2) mod B and not Flag; P := nil; Q := True;
+//        ^^^ keyword.operator.word
+//               ^^^ keyword.operator.word
+//                         ^^^ keyword.operator.word
+//                                        ^^^ constant.language
+//                                                  ^^^^ constant.language
+  Done: Boolean; S: AnsiString; procedure Paint; override; stdcall;
+//      ^^^^^^^ support.type
+//                  ^^^^^^^^^^ support.type
+//                                               ^^^^^^^^ storage.modifier
+//                                                         ^^^^^^^ storage.modifier

@@ -1,21 +1,49 @@
 # SYNTAX TEST "tcl.sublime-syntax"
-proc greet {name} { puts "Hi $name\n" } ;# trailing comment
-# <- storage.type.function.tcl
-#^^^ storage.type.function.tcl
-#    ^^^^^ entity.name.function.tcl
-#                   ^^^^ keyword.other.tcl
-#                        ^^^^^^^^^^^^ string.quoted.double.tcl
-#                            ^^^^^ variable.other.tcl
-#                                 ^^ constant.character.escape.tcl
-#                                        ^^^^^^^^^^^^^^^^^^ comment.line.number-sign.tcl
-  # indented comment \
-  continued
-# ^^^^^^^^^ comment.line.number-sign.tcl
-set x 0x1F; if {$x > 1} { return }
-# <- keyword.other.tcl - comment
-#^^ keyword.other.tcl - comment
-#     ^^^^ constant.numeric.tcl
-#           ^^ keyword.control.tcl
-set q \"; set y 2
-#     ^^ constant.character.escape.tcl
-#         ^^^ keyword.other.tcl - string
+proc greet {name {greeting "Hello"}} {
+# <- storage.type.function
+#    ^^^^^ entity.name.function
+#           ^^^^ meta.function.parameters variable.parameter
+#                 ^^^^^^^^ variable.parameter
+#                          ^^^^^^^ string.quoted.double
+    # a comment; still comment
+#   ^^^^^^^^^^^^^^^^^^^^^^^^^^ comment.line.number-sign
+    puts "$greeting, ${name}! [string toupper $name]\n"; # trailing
+#   ^^^^ support.function.builtin
+#         ^^^^^^^^^ string.quoted.double variable.other.readwrite
+#         ^ punctuation.definition.variable
+#                    ^^^^^^^ variable.other.readwrite
+#                             ^ meta.command-substitution punctuation.section.brackets.begin - string
+#                              ^^^^^^ support.function.builtin - string.quoted
+#                                             ^^^^^^ meta.command-substitution
+#                                                   ^^ constant.character.escape
+#                                                        ^^^^^^^^^^ comment.line.number-sign
+    set x 5 ;# count # not here
+#   ^^^ support.function.builtin
+#         ^ constant.numeric
+#            ^^^^^^^ comment.line
+}
+# <- punctuation.section.braces.end
+if {$x >= 0x1F && $arr(key) eq "a"} { incr x -1 } elseif {1} {break} else { return }
+# <- keyword.control
+#   ^^ meta.block variable.other.readwrite
+#      ^^ keyword.operator
+#         ^^^^ constant.numeric.integer.hexadecimal
+#                 ^^^^ variable.other.readwrite
+#                     ^^^^^ meta.item-access
+#                           ^^ keyword.operator.word
+#                                     ^^^^ support.function.builtin
+#                                                 ^^^^^^ keyword.control
+#                                                             ^^^^^ keyword.control
+#                                                 ^^^^ keyword.control
+#                                                                           ^^^^^^ keyword.control
+foreach item $list { lappend out {*}$item }; x # not a comment
+# <- keyword.control
+#                    ^^^^^^^ support.function.builtin
+#                                ^^^ keyword.operator.expand
+#                                              ^^^^^^^^^^^^^^^ - comment
+regexp -nocase {^a} $s
+#      ^^^^^^^ variable.parameter.option
+lsort -unique [dict keys $d]; oo::class create Foo
+# <- support.function.builtin
+#              ^^^^ support.function.builtin
+#                             ^^^^^^^^^ support.function.builtin
