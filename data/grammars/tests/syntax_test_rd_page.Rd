@@ -24,3 +24,6 @@ x <- function(a) { a^2 } # R code
 \keyword{math} % a comment
 % <- keyword.other.section.rd
 %              ^^^^^^^^^^^ comment.line.percentage.rd
+\arguments{\item{x}{a number, see \code{\link{sqrt}}}}
+%                ^ variable.parameter.rd
+%                                             ^^^^ string.other.link.rd
