@@ -37,8 +37,8 @@ y <- x %in% z %>% stats::median(na.rm = TRUE) -> w
 #                               ^^^^^ variable.parameter.r
 #                                             ^^ keyword.operator.assignment.r
 for (i in seq_len(3)) while (FALSE) repeat break
-# <- keyword.control.conditional.r
+# <- keyword.control.loop.r
 #      ^^ keyword.operator.word.r
-#                     ^^^^^ keyword.control.conditional.r
-#                                   ^^^^^^ keyword.control.conditional.r
+#                     ^^^^^ keyword.control.loop.r
+#                                   ^^^^^^ keyword.control.loop.r
 #                                          ^^^^^ keyword.control.flow.r

@@ -17,3 +17,6 @@ p <- r"(C:\path "quoted")" + R'---[a]---'
 #' @param x a value
 # <- comment.line.roxygen.r punctuation.definition.comment.r
 #  ^^^^^^ keyword.other.roxygen.r
+#' @param na.rm drop missing values
+#  ^^^^^^ keyword.other.roxygen.r
+#         ^^^^^ variable.parameter.roxygen.r
