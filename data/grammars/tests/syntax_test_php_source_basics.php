@@ -96,3 +96,8 @@ EOT;
 // <- punctuation.section.embedded.end
 <p>html</p>
 // <- text.html.basic - source.php
+<?= $title ?>
+// <- punctuation.section.embedded.begin
+//  ^^^^^^ source.php variable.other
+<?php echo '<?xml version="1.0"?>'; $after = 1;
+//         ^^^^^^^^^^^^^^^^^^^^ string.quoted.single
