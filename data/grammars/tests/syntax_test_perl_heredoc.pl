@@ -1,7 +1,8 @@
 # SYNTAX TEST "perl.sublime-syntax"
 print <<"EOT", "after";
 #     ^^^^^^^ punctuation.definition.string.begin
-#              ^^^^^^^ string.quoted.double
+#              ^^^^^^^ string.quoted.double - string.unquoted
+#            ^ punctuation - string
 Dear $name,
 # <- string.unquoted.heredoc
 #    ^^^^^ variable.other.readwrite

@@ -40,7 +40,7 @@ module Admin
 # ^^^^^^^ storage.modifier
 end
 items.each do |item, idx|
-#          ^^ keyword.control
+#          ^^ keyword.control - meta.block.parameters
 #             ^ punctuation.definition.parameters.begin
 #              ^^^^ variable.parameter
 #                    ^^^ variable.parameter

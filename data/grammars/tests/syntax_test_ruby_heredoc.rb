@@ -1,7 +1,9 @@
 # SYNTAX TEST "ruby.sublime-syntax"
 text = <<~EOS.strip + "tail"
 #      ^^^^^^ punctuation.definition.string.begin
-#            ^ punctuation.accessor
+#            ^ punctuation.accessor - string
+#             ^^^^^ variable.function - string
+#                   ^ keyword.operator - string
 #                     ^^^^^^ string.quoted.double
   Hello #{name}
 # ^^^^^ string.unquoted.heredoc
