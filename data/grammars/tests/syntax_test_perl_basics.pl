@@ -71,3 +71,7 @@ my @parts = split /,/, $line;
 #                 ^^^ string.regexp
 # a comment
 # ^^^^^^^^^ comment.line.number-sign
+if ($line =~ /^(\w+)=$value|x/) { }
+#              ^^^^^ meta.group.capturing
+#                    ^^^^^^ variable.other.readwrite
+#                          ^ keyword.operator.alternation

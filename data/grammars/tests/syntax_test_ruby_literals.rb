@@ -56,3 +56,8 @@ c = ?a + `ls #{dir}`
 true && false || nil
 # <- constant.language.boolean
 #       ^^^^^ constant.language.boolean
+m = /(\d+)-#{sep}|x/
+#    ^^^^^ meta.group.capturing
+#          ^^ meta.interpolation
+#            ^^^ variable.other
+#                ^ keyword.operator.alternation
