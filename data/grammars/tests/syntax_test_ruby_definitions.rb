@@ -1,0 +1,77 @@
+# SYNTAX TEST "ruby.sublime-syntax"
+class Foo::Bar < Base
+# <- storage.type.class
+#     ^^^^^^^^ entity.name.class
+#              ^ punctuation.separator.inheritance
+#                ^^^^ entity.other.inherited-class
+module Admin
+# <- storage.type.module
+#      ^^^^^ entity.name.module
+  def self.build(name, *rest, key: 1, &blk)
+# ^^^ storage.type.function
+#     ^^^^ variable.language.self
+#          ^^^^^ entity.name.function
+#               ^ punctuation.definition.parameters.begin
+#                ^^^^ variable.parameter.function
+#                      ^ keyword.operator.splat
+#                       ^^^^ variable.parameter.function
+#                             ^^^ variable.parameter.function
+#                                  ^ constant.numeric
+#                                      ^^^ variable.parameter.function
+#                                         ^ punctuation.definition.parameters.end
+  end
+# ^^^ keyword.control
+  def valid?
+#     ^^^^^^ entity.name.function
+  def name=(value)
+#     ^^^^^ entity.name.function
+#           ^^^^^ variable.parameter.function
+  def <=>(other)
+#     ^^^ entity.name.function
+  def save! = true
+#     ^^^^^ entity.name.function
+  class << self
+# ^^^^^ storage.type.class
+#          ^^^^ variable.language.self
+  attr_reader :name
+# ^^^^^^^^^^^ storage.modifier
+#             ^^^^^ constant.other.symbol
+  private
+# ^^^^^^^ storage.modifier
+end
+items.each do |item, idx|
+#          ^^ keyword.control - meta.block.parameters
+#             ^ punctuation.definition.parameters.begin
+#              ^^^^ variable.parameter
+#                    ^^^ variable.parameter
+#                       ^ punctuation.definition.parameters.end
+  next if item.nil?
+# ^^^^ keyword.control
+#      ^^ keyword.control.conditional
+#              ^^^^ variable.function
+end
+list.map { |x| x * 2 }
+#        ^ punctuation.section.block.begin
+#           ^ variable.parameter
+#                    ^ punctuation.section.block.end
+@count = @@total + $stdout.size
+# <- variable.other.readwrite.instance punctuation.definition.variable
+#^^^^^ variable.other.readwrite.instance
+#      ^ keyword.operator.assignment
+#        ^^^^^^^ variable.other.readwrite.class
+#                  ^^^^^^^ variable.other.readwrite.global
+unless defined?(x) then raise ArgumentError, "bad" end
+# <- keyword.control.conditional
+#      ^^^^^^^^ keyword.other
+#                       ^^^^^ keyword.control
+#                             ^^^^^^^^^^^^^ support.class
+f = ->(a) { a + 1 }
+#   ^^ storage.type.function
+while i < 10 && !done
+# <- keyword.control.loop
+#       ^ keyword.operator.comparison
+#            ^^ keyword.operator.logical
+require "json"
+# <- keyword.other.special-method
+puts format("%d", 3)
+# <- support.function

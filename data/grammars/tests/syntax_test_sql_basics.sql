@@ -1,0 +1,58 @@
+-- SYNTAX TEST "sql.sublime-syntax"
+CREATE TABLE IF NOT EXISTS public.users (
+-- <- keyword.other.create
+--     ^^^^^ keyword.other
+--                  ^^^^^^ keyword.other
+--                         ^^^^^^^^^^^^ entity.name.function
+    id serial PRIMARY KEY,
+--     ^^^^^^ storage.type
+--            ^^^^^^^ keyword.other
+    "full name" varchar(255) NOT NULL DEFAULT 'it''s',
+--  ^^^^^^^^^^^ meta.identifier.quoted
+--              ^^^^^^^ storage.type
+--                      ^^^ constant.numeric
+--                               ^^^^ constant.language.null
+--                                            ^^^^^^^ string.quoted.single
+--                                               ^^ constant.character.escape
+    created_at timestamp with time zone
+--             ^^^^^^^^^ storage.type
+);
+create or replace view active_users as select * from users;
+-- <- keyword.other.create
+--                     ^^^^^^^^^^^^ entity.name.function
+--                                     ^^^^^^ keyword.other.dml
+create unique index idx_name on users (email);
+--                  ^^^^^^^^ entity.name.function
+--                              ^^^^^ entity.name.table
+CREATE FUNCTION add(a integer, b integer) RETURNS integer AS $$
+--              ^^^ entity.name.function
+--                                                           ^^ punctuation.definition.string.begin
+    SELECT a + b;
+--  ^^^^^^ string.quoted.dollar
+$$ LANGUAGE sql;
+-- <- punctuation.definition.string.end
+SELECT u.id, COUNT(*) AS n, `odd` FROM users u
+-- <- keyword.other.dml
+--      ^ punctuation.accessor
+--           ^^^^^ support.function
+--                 ^ keyword.operator
+--                           ^^^ meta.identifier.quoted
+LEFT JOIN orders o ON o.user_id = u.id AND o.total >= 1.5e2
+-- <- keyword.other.dml
+--                                     ^^^ keyword.operator.logical
+--                                                 ^^ keyword.operator.comparison
+--                                                    ^^^^^ constant.numeric
+WHERE name LIKE 'a%' AND deleted IS NOT NULL /* nested /* inner */ still */
+--         ^^^^ keyword.operator
+--                                           ^^ comment.block punctuation.definition.comment.begin
+--                                                                 ^^^^^ comment.block
+GROUP BY 1 HAVING count(*) > 0 ORDER BY n DESC LIMIT 10;
+-- <- keyword.other
+--                                        ^^^^ keyword.other
+--                                                     ^ punctuation.terminator
+UPDATE t SET x = CASE WHEN y THEN 1 ELSE 0 END WHERE id = :id;
+--               ^^^^ keyword.control
+--                                         ^^^ keyword.control
+--                                                        ^^^ variable.other.placeholder
+drop table if exists old_stuff cascade;
+--                   ^^^^^^^^^ entity.name.function
