@@ -10,8 +10,9 @@ pravell_add_test(NAME test_engine
 target_compile_definitions(test_engine PRIVATE PRAVELL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 pravell_add_test(NAME test_highlighter
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/highlighter_test.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/highlighter_test.cpp ${CMAKE_CURRENT_LIST_DIR}/line_feed_test.cpp
   LIBS pravell_core pravell_grammar_yaml)
+target_compile_definitions(test_highlighter PRIVATE PRAVELL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 # The syntax tests of the built-in grammars: one CTest test runs every file.
 add_executable(syntax_tests
