@@ -11,7 +11,13 @@ import static java.util.Objects.*;
 //                    ^^^^^ comment.block.documentation keyword.other.documentation
  * @param <T> the element type
 // ^^^^^^ keyword.other.documentation
+ * A <b>bold</b> word, {@code a < b}.
+//    ^ comment.block.documentation entity.name.tag
+//                            ^ comment.block.documentation markup.raw
  */
+//^ comment.block.documentation punctuation.definition.comment.end
+int afterTheComment;
+// <- storage.type - comment
 @SuppressWarnings(value = "unchecked")
 // <- meta.annotation punctuation.definition.annotation
 //^^^^^^^^^^^^^^^ meta.annotation storage.type.annotation
