@@ -37,6 +37,18 @@ std::vector<std::vector<StyledSpan>> Highlighter::highlight_lines(std::string_vi
   return out;
 }
 
+std::vector<std::vector<StyledSpan>> Highlighter::highlight_lines(std::string_view hint,
+                                                                  const text::Lines& lines,
+                                                                  std::size_t count) const {
+  return highlight_range(hint, lines, 0, count);
+}
+
+std::vector<std::vector<StyledSpan>> Highlighter::highlight_range(std::string_view hint,
+                                                                  const text::Lines& lines,
+                                                                  std::size_t first, std::size_t end) const {
+  return cache->highlight(syntax_set, theme, choose_grammar(hint), lines, first, end);
+}
+
 std::vector<StyledSpan> Highlighter::highlight_text(std::string_view hint, std::string_view text) const {
   LineHighlighter lh(syntax_set, choose_grammar(hint), theme);
   std::vector<StyledSpan> out;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,7 +14,9 @@
 
 #include "highlight/engine/syntax_set.hpp"
 #include "highlight/engine/theme.hpp"
+#include "highlight/line_cache.hpp"
 #include "highlight/styled_span.hpp"
+#include "text/lines.hpp"
 
 namespace highlight {
 
@@ -27,12 +30,14 @@ struct Rgb {
 inline constexpr Rgb FALLBACK_FOREGROUND{0xC0, 0xC5, 0xCE};
 inline constexpr Rgb FALLBACK_BACKGROUND{0x2B, 0x30, 0x3B};
 
-// Read-only once built; every highlighting call owns its own parsing state.
+// Read-only once built, apart from the checkpoint cache behind the document calls, which has its
+// own lock and never changes a result.
 struct Highlighter {
   engine::SyntaxSet syntax_set;
   engine::Theme theme;
   Rgb foreground;
   Rgb background;
+  std::unique_ptr<LineCache> cache = std::make_unique<LineCache>();
 
   // The display name of the grammar chosen for the hint.
   std::string syntax_name(std::string_view hint) const;
@@ -41,6 +46,13 @@ struct Highlighter {
   std::vector<std::vector<StyledSpan>> highlight_lines(std::string_view hint,
                                                        std::span<const std::string> lines,
                                                        std::size_t count) const;
+  // The same for a document, resumed from the checkpoints of earlier calls.
+  std::vector<std::vector<StyledSpan>> highlight_lines(std::string_view hint, const text::Lines& lines,
+                                                       std::size_t count) const;
+  // Only the lists of lines [first, min(end, lines.size())), each as highlighting from line 0
+  // gives it; what the terminal view asks for every frame.
+  std::vector<std::vector<StyledSpan>> highlight_range(std::string_view hint, const text::Lines& lines,
+                                                       std::size_t first, std::size_t end) const;
   // The text cut after each line feed (kept); a line the engine fails on adds nothing.
   std::vector<StyledSpan> highlight_text(std::string_view hint, std::string_view text) const;
 

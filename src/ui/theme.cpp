@@ -25,16 +25,12 @@ ThemeColors theme_colors() {
 
 std::vector<std::vector<ColoredPiece>> highlight_rows(std::string_view hint, const text::Lines& lines,
                                                       std::size_t first, std::size_t end) {
-  end = std::min(end, lines.size());
-  std::vector<std::string> document;
-  document.reserve(end);
-  for (std::size_t i = 0; i < end; ++i) document.emplace_back(lines[i]);
-  const auto spans = highlight::highlighter().highlight_lines(hint, document, end);
-
+  const auto spans = highlight::highlighter().highlight_range(hint, lines, first, end);
   std::vector<std::vector<ColoredPiece>> rows;
-  for (std::size_t r = first; r < end; ++r) {
+  rows.reserve(spans.size());
+  for (const auto& line : spans) {
     auto& row = rows.emplace_back();
-    for (const auto& s : spans[r]) {
+    for (const auto& s : line) {
       const auto& fg = s.style.foreground;
       row.push_back({s.text, tui::Color::rgb(fg.r, fg.g, fg.b), modifiers_of(s.style.font_style)});
     }

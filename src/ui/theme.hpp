@@ -27,7 +27,8 @@ struct ColoredPiece {
 };
 
 // The coloured pieces of lines `first` to `end` - 1 (one list each, empty where the highlighter
-// failed on the line); the highlighter reads the document from its first line to get there.
+// failed on the line), as highlighting from the first line gives them; the highlighter resumes
+// from the state it kept at an unchanged line before `first`.
 std::vector<std::vector<ColoredPiece>> highlight_rows(std::string_view hint, const text::Lines& lines,
                                                       std::size_t first, std::size_t end);
 

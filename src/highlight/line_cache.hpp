@@ -1,0 +1,75 @@
+// Resumable highlighting of a document's lines: the parse state at every CHECKPOINT_LINES-th line
+// boundary is kept from earlier calls, so a call parses only from the last checkpoint before the
+// first line it needs. A checkpoint is used only when every line before it is equal, by content,
+// to the lines it was computed from; the results are therefore exactly those of a parse from
+// line 0 with fresh state.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "highlight/engine/parse_state.hpp"
+#include "highlight/engine/syntax_set.hpp"
+#include "highlight/engine/theme.hpp"
+#include "highlight/styled_span.hpp"
+#include "text/lines.hpp"
+
+namespace highlight {
+
+// Lines between checkpoints: a call parses at most this many lines before its first one. At 32
+// the checkpoints of 8 MiB of C take about 1 MiB and the extra parse stays well under the cost
+// of drawing the window.
+inline constexpr std::size_t CHECKPOINT_LINES = 32;
+// Documents remembered at once (the most recently highlighted ones), so switching tabs does not
+// throw away each other's checkpoints.
+inline constexpr std::size_t CACHE_SLOTS = 4;
+
+// The chunk structure of the lines a slot last saw. The chunks are held weakly, so the cache never
+// keeps a closed document alive; a chunk that is gone simply ends what can be trusted.
+struct SeenLines {
+  std::vector<std::weak_ptr<const text::Chunk>> chunks;
+  std::vector<std::size_t> starts;  // first line of each chunk
+  std::size_t size = 0;
+};
+
+SeenLines remember(const text::Lines& lines);
+// How many leading lines of `lines` equal those seen (a chunk still alive at the same place is
+// equal without looking; other lines are compared by content).
+std::size_t common_prefix(const SeenLines& seen, const text::Lines& lines);
+// Whether the last line of `lines` equals the last one seen: tells an edited document (still
+// ending the same way) from another document.
+bool same_last_line(const SeenLines& seen, const text::Lines& lines);
+
+struct DocumentSlot {
+  std::size_t grammar = 0;
+  SeenLines seen;
+  // states[k]: the parse state before line k * CHECKPOINT_LINES of the lines seen; states[0] is
+  // the fresh state.
+  std::vector<engine::ParseState> states;
+  std::uint64_t used = 0;
+};
+
+// Shared by all callers of one Highlighter; calls are serialised by a mutex (both programs
+// highlight from one thread, so nobody waits in practice).
+class LineCache {
+ public:
+  // The lists of lines [first, end) of `lines` (end clamped to the number of lines), as a parse
+  // from line 0 with fresh state gives them.
+  std::vector<std::vector<StyledSpan>> highlight(const engine::SyntaxSet& set, const engine::Theme& theme,
+                                                 std::size_t grammar, const text::Lines& lines,
+                                                 std::size_t first, std::size_t end);
+
+ private:
+  // The slot that best matches the lines, or a new or least recently used one.
+  DocumentSlot& slot_for(std::size_t grammar, const text::Lines& lines, std::size_t& prefix);
+
+  std::mutex mutex_;
+  std::vector<DocumentSlot> slots_;
+  std::uint64_t clock_ = 0;
+};
+
+}  // namespace highlight

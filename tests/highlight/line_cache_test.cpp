@@ -1,0 +1,198 @@
+// Resumable highlighting: results with checkpoints kept across calls equal a parse from line 0
+// with fresh state, over random documents and random edits in every grammar of the built-in set.
+#include "highlight/line_cache.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "highlight/highlighter.hpp"
+#include "highlight/line_highlighter.hpp"
+#include "text/file_io.hpp"
+
+namespace highlight {
+namespace {
+
+using Spans = std::vector<std::vector<StyledSpan>>;
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t lf = text.find('\n', start);
+    if (lf == std::string::npos) lf = text.size();
+    out.push_back(text.substr(start, lf - start));
+    start = lf + 1;
+  }
+  return out;
+}
+
+std::string read(const std::filesystem::path& p) {
+  auto text = text::read_text_file(p);
+  return text ? *text : std::string();
+}
+
+// Lines to build documents from, per grammar: its syntax test files and the grammar's own text.
+std::vector<std::vector<std::string>> material(const engine::SyntaxSet& set) {
+  const std::filesystem::path dir = std::filesystem::path(PRAVELL_SOURCE_DIR) / "data/grammars";
+  std::vector<std::vector<std::string>> out(set.size());
+  for (std::size_t g = 0; g < set.size(); ++g) out[g] = split_lines(read(dir / set.info(g).file));
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "tests")) {
+    const std::string text = read(entry.path());
+    const auto open = text.find('"');
+    const auto close = text.find('"', open + 1);
+    if (open == std::string::npos || close == std::string::npos) continue;
+    const auto g = set.find_by_file(text.substr(open + 1, close - open - 1));
+    if (!g) continue;
+    const auto lines = split_lines(text);
+    out[*g].insert(out[*g].begin(), lines.begin(), lines.end());
+  }
+  return out;
+}
+
+Spans fresh(const Highlighter& h, std::size_t grammar, const text::Lines& lines) {
+  LineHighlighter lh(h.syntax_set, grammar, h.theme);
+  Spans out(lines.size());
+  std::size_t i = 0;
+  for (std::string_view line : lines) lh.highlight(line, out[i++]);
+  return out;
+}
+
+struct Random {
+  std::mt19937 gen;
+  std::size_t below(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(gen); }
+};
+
+// Runs of consecutive material lines, so that multi-line constructs (comments, strings, blocks)
+// cross checkpoints.
+text::Lines random_document(Random& rnd, const std::vector<std::string>& from, std::size_t lines) {
+  text::Lines::Builder b;
+  for (std::size_t n = 0; n < lines;) {
+    const std::size_t start = rnd.below(from.size());
+    const std::size_t run = 1 + rnd.below(40);
+    for (std::size_t i = start; i < from.size() && i < start + run && n < lines; ++i, ++n) b.add(from[i]);
+  }
+  return b.finish();
+}
+
+// One random edit: mostly near the window last asked for (before, inside, after it).
+void edit(Random& rnd, text::Lines& doc, const std::vector<std::string>& from, std::size_t near) {
+  const std::size_t spread = 1 + rnd.below(3) * 40;
+  std::size_t at = near + rnd.below(2 * spread);
+  at = at > spread ? at - spread : rnd.below(doc.size() + 1);
+  at = std::min(at, doc.size());
+  const std::string& text = from[rnd.below(from.size())];
+  switch (rnd.below(3)) {
+    case 0: doc.insert(at, text); break;
+    case 1: if (at < doc.size()) doc.erase(at); break;
+    default: if (at < doc.size()) doc.set(at, text); break;
+  }
+}
+
+TEST(LineCache, CachedEqualsFreshForRandomEditsInEveryGrammar) {
+  const Highlighter& h = highlighter();
+  const auto texts = material(h.syntax_set);
+  LineCache cache;  // one for all grammars, so slots are also reused and evicted
+  for (std::size_t g = 0; g < h.syntax_set.size(); ++g) {
+    const auto& from = texts[g];
+    ASSERT_FALSE(from.empty()) << h.syntax_set.info(g).name;
+    Random rnd{std::mt19937(static_cast<unsigned>(1000 + g))};
+    // Two documents of the grammar, asked for in turn like two tabs.
+    std::vector<text::Lines> docs{random_document(rnd, from, 80 + rnd.below(160)),
+                                  random_document(rnd, from, 20 + rnd.below(100))};
+    std::vector<text::Lines> history;  // older copies, for undo-like reverts
+    std::size_t near = 0;
+    for (int step = 0; step < 30; ++step) {
+      text::Lines& doc = docs[step % 2];
+      if (step > 1 && rnd.below(4) == 0 && !history.empty()) {
+        doc = history[rnd.below(history.size())];
+      } else {
+        for (std::size_t e = 1 + rnd.below(3); e > 0; --e) edit(rnd, doc, from, near);
+      }
+      if (rnd.below(5) == 0) history.clear();  // lets old chunks die while a slot remembers them
+      history.push_back(doc);
+      const Spans all = fresh(h, g, doc);
+      for (int ask = 0; ask < 3; ++ask) {
+        const std::size_t first = rnd.below(doc.size() + 2);
+        const std::size_t end = first + rnd.below(50);
+        near = first;
+        SCOPED_TRACE(h.syntax_set.info(g).name + " step " + std::to_string(step) + " lines " +
+                     std::to_string(first) + ".." + std::to_string(end));
+        const Spans got = cache.highlight(h.syntax_set, h.theme, g, doc, first, end);
+        const std::size_t stop = std::min(end, all.size());
+        const Spans want(all.begin() + static_cast<std::ptrdiff_t>(std::min(first, stop)),
+                         all.begin() + static_cast<std::ptrdiff_t>(stop));
+        ASSERT_EQ(got, want);
+      }
+    }
+  }
+}
+
+// The comparison that decides which checkpoints hold, across chunk boundaries and reverts,
+// against the obvious line-by-line comparison.
+TEST(LineCache, CommonPrefixMatchesLineByLineComparison) {
+  Random rnd{std::mt19937(7)};
+  text::Lines doc;
+  for (int i = 0; i < 3000; ++i) doc.push_back(std::to_string(i % 50));
+  std::vector<text::Lines> versions{doc};
+  for (int step = 0; step < 300; ++step) {
+    const std::size_t at = rnd.below(doc.size());
+    switch (rnd.below(4)) {
+      case 0: doc.insert(at, std::to_string(rnd.below(60))); break;
+      case 1: doc.erase(at); break;
+      case 2: doc.set(at, std::to_string(rnd.below(60))); break;
+      default: doc = versions[rnd.below(versions.size())]; break;
+    }
+    const text::Lines& old = versions[rnd.below(versions.size())];
+    std::size_t want = 0;
+    while (want < std::min(old.size(), doc.size()) && old[want] == doc[want]) ++want;
+    ASSERT_EQ(common_prefix(remember(old), doc), want) << "step " << step;
+    versions.push_back(doc);
+  }
+  // A remembered chunk that no longer exists is not trusted.
+  SeenLines gone = remember(text::Lines::of(std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(common_prefix(gone, text::Lines{"a", "b"}), 0u);
+}
+
+TEST(LineCache, DocumentCallsEqualTheFreshListCall) {
+  const Highlighter& h = highlighter();
+  std::vector<std::string> plain;
+  for (int i = 0; i < 300; ++i) plain.push_back(i % 7 == 0 ? "/* a" : i % 7 == 3 ? "b */ int x = 1;" : "y(\"s\");");
+  text::Lines doc = text::Lines::of(plain);
+  const Spans whole = h.highlight_lines("c", plain, 500);
+  EXPECT_EQ(h.highlight_lines("c", doc, 500), whole);
+  EXPECT_EQ(h.highlight_range("c", doc, 250, 280), Spans(whole.begin() + 250, whole.begin() + 280));
+  EXPECT_TRUE(h.highlight_range("c", doc, 280, 250).empty());
+  EXPECT_EQ(h.highlight_range("c", doc, 290, 999).size(), 10u);
+  doc.set(1, "*/");
+  plain[1] = "*/";
+  const Spans edited = h.highlight_lines("c", plain, 300);
+  EXPECT_EQ(h.highlight_range("c", doc, 100, 300), Spans(edited.begin() + 100, edited.end()));
+}
+
+TEST(LineCache, ThreadsHighlightingDocumentsAtOnceGetFreshResults) {
+  const Highlighter& h = highlighter();
+  std::vector<text::Lines> docs;
+  for (int t = 0; t < 6; ++t) {
+    text::Lines d;
+    for (int i = 0; i < 200; ++i) d.push_back(i % (t + 3) == 0 ? "/* x" : "*/ int f" + std::to_string(t) + "();");
+    docs.push_back(d);
+  }
+  std::vector<Spans> got(docs.size());
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < docs.size(); ++t) {
+    threads.emplace_back([&, t] {
+      for (std::size_t first = 0; first < 200; first += 37) got[t] = h.highlight_range("c", docs[t], first, 200);
+    });
+  }
+  for (auto& t : threads) t.join();
+  for (std::size_t t = 0; t < docs.size(); ++t) {
+    const Spans all = fresh(h, *h.syntax_set.find_by_extension("c"), docs[t]);
+    EXPECT_EQ(got[t], Spans(all.begin() + 185, all.end())) << t;
+  }
+}
+
+}  // namespace
+}  // namespace highlight
