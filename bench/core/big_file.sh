@@ -2,12 +2,17 @@
 # The big-document figures in one run: the buffer's memory with 40 undo steps, then the terminal
 # latency tool on pravell and on each other editor named, all on the same generated 8 MiB C file.
 #
-#   bench/core/big_file.sh [EDITOR...]        e.g. bench/core/big_file.sh vim nano
+#   bench/core/big_file.sh [EDITOR...]        default: "vim --clean" nano
 #
-# LATENCY names the latency tool (default: ../shared/tools/latency.sh beside the repository).
+# An editor is a command of shell words (quote it as one argument). nano is installed with apt-get
+# when it is missing. LATENCY names the latency tool (default: ../shared/tools/latency.sh beside
+# the repository, else /work/shared/tools/latency.sh); LAT_ARGS adds options to it (default:
+# -n 40, so the typing makes 40 edits).
+# pravell uses the tool's own preset: Ctrl+End, Up, typing "x", Ctrl+Q twice.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 latency="${LATENCY:-$here/../shared/tools/latency.sh}"
+[ -x "$latency" ] || [ -n "${LATENCY:-}" ] || latency=/work/shared/tools/latency.sh
 (cd "$here" && cmake --preset release >/dev/null &&
   cmake --build --preset release --target pravell bench_buffer_memory bench_write_c_file >/dev/null)
 bin="$here/build/release"
@@ -21,7 +26,19 @@ if [ ! -x "$latency" ]; then
   echo "no latency tool at $latency; set LATENCY" >&2
   exit 0
 fi
+[ $# -gt 0 ] || set -- "vim --clean" nano
+for editor in "$@"; do
+  if [ "${editor%% *}" = nano ] && ! command -v nano >/dev/null; then
+    apt-get install -y -qq nano >/dev/null || echo "could not install nano" >&2
+  fi
+done
+read -r -a lat_args <<<"${LAT_ARGS:--n 40}"
 for editor in "$bin/src/pravell" "$@"; do
+  if ! command -v "${editor%% *}" >/dev/null; then
+    echo "== $editor: not installed" >&2
+    continue
+  fi
   echo "== $editor"
-  "$latency" -o "$work/$(basename "$editor")" "$editor" "$file" | sed -n '/^editor:/,$p'
+  out="$work/$(basename "${editor%% *}")"
+  "$latency" "${lat_args[@]}" -o "$out" "$editor" "$file" | sed -n '/^editor:/,$p'
 done

@@ -14,7 +14,7 @@ std::size_t seen_end(const SeenLines& seen, std::size_t c) {
 
 }  // namespace
 
-SeenLines remember(const text::Lines& lines) {
+SeenLines remember(const text::Lines& lines, std::size_t hold_from, std::size_t hold_to) {
   SeenLines seen;
   seen.size = lines.size();
   seen.chunks.reserve(lines.chunk_count());
@@ -22,6 +22,8 @@ SeenLines remember(const text::Lines& lines) {
   for (std::size_t c = 0; c < lines.chunk_count(); ++c) {
     seen.chunks.emplace_back(lines.chunk(c));
     seen.starts.push_back(lines.chunk_start(c));
+    const std::size_t begin = lines.chunk_start(c);
+    if (begin < hold_to && hold_from < begin + lines.chunk(c)->size()) seen.held.push_back(lines.chunk(c));
   }
   return seen;
 }
@@ -82,7 +84,8 @@ DocumentSlot& LineCache::slot_for(std::size_t grammar, const text::Lines& lines,
         return x_empty != y_empty ? x_empty : x.used < y.used;
       });
     }
-    *best = DocumentSlot{grammar, {}, {}, 0};
+    *best = DocumentSlot{};
+    best->grammar = grammar;
   }
   best->used = ++clock_;
   return *best;
@@ -107,17 +110,44 @@ std::vector<std::vector<StyledSpan>> LineCache::highlight(const engine::SyntaxSe
   if (k > 0) lh.set_state(slot.states[k]);
 
   std::vector<std::vector<StyledSpan>> out(end - first);
-  for (std::size_t i = k * CHECKPOINT_LINES; i < end; ++i) {
-    if (i % CHECKPOINT_LINES == 0 && i / CHECKPOINT_LINES == slot.states.size()) {
-      slot.states.push_back(lh.state());
-    }
-    if (i >= first) {
-      lh.highlight(lines[i], out[i - first]);
-    } else {
-      lh.advance(lines[i]);
-    }
+  const std::size_t start = k * CHECKPOINT_LINES;
+  auto checkpoint = [&slot](std::size_t i, const engine::ParseState& state) {
+    if (i % CHECKPOINT_LINES == 0 && i / CHECKPOINT_LINES == slot.states.size()) slot.states.push_back(state);
+  };
+  // Up to the window only the state matters.
+  const std::size_t window_first = std::max(start, first - std::min(first, CHECKPOINT_LINES));
+  for (std::size_t i = start; i < window_first; ++i) {
+    checkpoint(i, lh.state());
+    lh.advance(lines[i]);
   }
-  slot.seen = remember(lines);
+  // In the window, lines equal in text and state before to the last window's reuse its pieces.
+  std::vector<WindowLine> window;
+  window.reserve(end - window_first);
+  engine::ParseState state = lh.state();
+  bool in_sync = true;  // whether the line highlighter is at `state`
+  for (std::size_t i = window_first; i < end; ++i) {
+    checkpoint(i, state);
+    const std::string_view text = lines[i];
+    const std::size_t w = i - slot.window_first;
+    if (i >= slot.window_first && w < slot.window.size() && slot.window[w].text == text &&
+        slot.window[w].before == state) {
+      window.push_back(std::move(slot.window[w]));
+      in_sync = false;
+    } else {
+      if (!in_sync) lh.set_state(state);
+      in_sync = true;
+      WindowLine line{std::string(text), state, {}, {}};
+      lh.highlight(text, line.spans);
+      line.after = lh.state();
+      window.push_back(std::move(line));
+    }
+    state = window.back().after;
+    if (i >= first) out[i - first] = window.back().spans;
+  }
+  slot.window_first = window_first;
+  slot.window = std::move(window);
+  // From the checkpoint before the window, so that an edit in the window still finds it.
+  slot.seen = remember(lines, window_first - window_first % CHECKPOINT_LINES, end);
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,14 +30,18 @@ inline constexpr std::size_t CHECKPOINT_LINES = 32;
 inline constexpr std::size_t CACHE_SLOTS = 4;
 
 // The chunk structure of the lines a slot last saw. The chunks are held weakly, so the cache never
-// keeps a closed document alive; a chunk that is gone simply ends what can be trusted.
+// keeps a closed document alive; a chunk that is gone simply ends what can be trusted. Only the
+// chunks around the window are held, because typing replaces the chunk under the cursor without
+// anything else keeping the old one, and its lines are needed to trust the checkpoints in it.
 struct SeenLines {
   std::vector<std::weak_ptr<const text::Chunk>> chunks;
   std::vector<std::size_t> starts;  // first line of each chunk
   std::size_t size = 0;
+  std::vector<text::ChunkPtr> held;
 };
 
-SeenLines remember(const text::Lines& lines);
+// Holds the chunks that overlap lines [hold_from, hold_to).
+SeenLines remember(const text::Lines& lines, std::size_t hold_from = 0, std::size_t hold_to = 0);
 // How many leading lines of `lines` equal those seen (a chunk still alive at the same place is
 // equal without looking; other lines are compared by content).
 std::size_t common_prefix(const SeenLines& seen, const text::Lines& lines);
@@ -44,12 +49,25 @@ std::size_t common_prefix(const SeenLines& seen, const text::Lines& lines);
 // ending the same way) from another document.
 bool same_last_line(const SeenLines& seen, const text::Lines& lines);
 
+// A line of the last window highlighted. Its pieces depend only on the state before it and its
+// text, so they are reused wherever both are equal again: a frame that only moves the cursor
+// parses nothing, and typing in a line reparses that line and the ones whose state it changed.
+struct WindowLine {
+  std::string text;
+  engine::ParseState before;
+  engine::ParseState after;
+  std::vector<StyledSpan> spans;
+};
+
 struct DocumentSlot {
   std::size_t grammar = 0;
   SeenLines seen;
   // states[k]: the parse state before line k * CHECKPOINT_LINES of the lines seen; states[0] is
   // the fresh state.
   std::vector<engine::ParseState> states;
+  // Lines [window_first, window_first + window.size()) of the last call.
+  std::size_t window_first = 0;
+  std::vector<WindowLine> window;
   std::uint64_t used = 0;
 };
 
