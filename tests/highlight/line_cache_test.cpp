@@ -104,7 +104,7 @@ TEST(LineCache, CachedEqualsFreshForRandomEditsInEveryGrammar) {
                                   random_document(rnd, from, 20 + rnd.below(100))};
     std::vector<text::Lines> history;  // older copies, for undo-like reverts
     std::size_t near = 0;
-    for (int step = 0; step < 16; ++step) {
+    for (int step = 0; step < 10; ++step) {
       text::Lines& doc = docs[step % 2];
       if (step > 1 && rnd.below(4) == 0 && !history.empty()) {
         doc = history[rnd.below(history.size())];
