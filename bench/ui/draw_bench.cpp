@@ -1,5 +1,5 @@
 // Time of one whole terminal frame (ui::draw into a grid) on an 8 MiB C file, at its top and at its
-// end, for a small and a large terminal.
+// end, for a small and a large terminal (after the first frame there, which parses down to it).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -31,6 +31,11 @@ void draw_frame(benchmark::State& state) {
   buffer::Buffer& b = a.buffers.at(0);
   if (at_end) b.document_end();
   tui::Grid grid(width, height);
+  {
+    // The first frame at a place parses the document down to it; the figure is the frames after.
+    tui::Frame warm{grid.area(), grid, std::nullopt};
+    ui::draw(warm, a);
+  }
   for (auto _ : state) {
     grid.reset();
     tui::Frame frame{grid.area(), grid, std::nullopt};

@@ -40,17 +40,22 @@ void draw_sidebar(tui::Frame& frame, tui::Rect area, app::App& app) {
                          tui::Style::with_fg(title_fg), tui::Style{}};
   frame.render(block, area);
 
+  // Only the rows that fit are turned into text: a workspace can list 4000 entries.
   const auto visible = tree.visible();
+  const tui::Rect rows = block.inner(area);
+  const std::size_t last = visible.empty() ? 0 : visible.size() - 1;
+  tui::ListState state{std::min(tree.selected, last), std::min(tree.offset, last)};
+  tui::correct(state, visible.size(), rows.empty() ? 0 : rows.height);
+
   tui::List list;
-  list.items.reserve(visible.size());
-  for (std::size_t i : visible) {
-    const files::Entry& e = tree.entries[i];
+  const std::size_t end = std::min<std::size_t>(visible.size(), state.offset + rows.height);
+  for (std::size_t row = state.offset; row < end; ++row) {
+    const files::Entry& e = tree.entries[visible[row]];
     list.items.push_back({row_text(e, tree), tui::Style::with_fg(e.is_dir ? FOLDER_FG : FILE_FG)});
   }
   list.highlight_style = tui::Style::with_bg(ACTIVE_BG);
-  const std::size_t last = visible.empty() ? 0 : visible.size() - 1;
-  tui::ListState state{std::min(tree.selected, last), std::min(tree.offset, last)};
-  frame.render(list, block.inner(area), state);
+  tui::ListState window{state.selected >= state.offset ? state.selected - state.offset : 0, 0};
+  frame.render(list, rows, window);
   tree.offset = state.offset;
 }
 
