@@ -8,6 +8,7 @@
 #include "app/cli.hpp"
 #include "app/fault_hook.hpp"
 #include "term/input.hpp"
+#include "term/output.hpp"
 #include "term/raw_mode.hpp"
 #include "tui/terminal.hpp"
 #include "ui/draw.hpp"
@@ -24,7 +25,8 @@ int write_out(std::string_view s) {
 int fail(const text::IoError& e, const term::RawMode* raw) {
   if (raw != nullptr) {
     (void)raw->leave();
-    (void)term::write_all(STDOUT_FILENO, "\x1b[?1049l\x1b[?25h");
+    (void)term::write_all(STDOUT_FILENO, term::LEAVE_ALTERNATE_SCREEN);
+    (void)term::write_all(STDOUT_FILENO, term::SHOW_CURSOR);
   }
   const std::string line = "Error: " + e.diagnostic() + "\n";
   (void)term::write_all(STDERR_FILENO, line);
@@ -34,7 +36,7 @@ int fail(const text::IoError& e, const term::RawMode* raw) {
 int run(const std::optional<std::string>& path) {
   auto raw = term::RawMode::enter(STDIN_FILENO);
   if (!raw) return fail(raw.error(), nullptr);
-  if (auto w = term::write_all(STDOUT_FILENO, "\x1b[?1049h"); !w) return fail(w.error(), &*raw);
+  if (auto w = term::write_all(STDOUT_FILENO, term::ENTER_ALTERNATE_SCREEN); !w) return fail(w.error(), &*raw);
   auto terminal = tui::Terminal::open(STDOUT_FILENO);
   if (!terminal) return fail(terminal.error(), &*raw);
   if (auto c = terminal->clear(); !c) return fail(c.error(), &*raw);

@@ -19,7 +19,7 @@ extern "C" void end_with_fault_status(int) { ::_exit(FAULT_STATUS); }
 
 [[noreturn]] void on_fault() {
   (void)saved_raw.leave();
-  (void)term::write_all(STDOUT_FILENO, "\x1b[?1049l");
+  (void)term::write_all(STDOUT_FILENO, term::LEAVE_ALTERNATE_SCREEN);
   std::signal(SIGABRT, end_with_fault_status);
   if (kept_handler != nullptr) kept_handler();
   ::_exit(FAULT_STATUS);

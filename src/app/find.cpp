@@ -9,14 +9,6 @@
 namespace app {
 namespace {
 
-// Each character replaced by the first character of its own lower-case mapping, so an index of the
-// result is a column of the line.
-std::u32string haystack_of(std::string_view line) {
-  std::u32string out = text::decode(line);
-  for (char32_t& c : out) c = text::lower_first(c);
-  return out;
-}
-
 bool matches_at(const std::u32string& hay, const std::u32string& needle, std::size_t i) {
   return hay.compare(i, needle.size(), needle) == 0;
 }
@@ -56,7 +48,7 @@ void App::find_next(bool forward) {
   for (std::size_t j = 0; j < n; ++j) {
     const std::size_t row = forward ? (b->cursor_row + j) % n : (b->cursor_row + n - j) % n;
     const std::optional<std::size_t> col = j == 0 ? std::optional(b->cursor_col) : std::nullopt;
-    if (const auto start = start_on_line(haystack_of(b->lines[row]), needle, forward, col)) {
+    if (const auto start = start_on_line(text::lower_each(b->lines[row]), needle, forward, col)) {
       b->cursor_row = row;
       b->cursor_col = *start;
       return;

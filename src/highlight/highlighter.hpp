@@ -15,17 +15,11 @@
 #include "highlight/engine/syntax_set.hpp"
 #include "highlight/engine/theme.hpp"
 #include "highlight/line_cache.hpp"
+#include "highlight/rgb.hpp"
 #include "highlight/styled_span.hpp"
 #include "text/lines.hpp"
 
 namespace highlight {
-
-struct Rgb {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 inline constexpr Rgb FALLBACK_FOREGROUND{0xC0, 0xC5, 0xCE};
 inline constexpr Rgb FALLBACK_BACKGROUND{0x2B, 0x30, 0x3B};

@@ -145,6 +145,12 @@ char32_t lower_first(char32_t c) {
   return simple_lower(c);
 }
 
+std::u32string lower_each(std::string_view s) {
+  std::u32string out = decode(s);
+  for (char32_t& c : out) c = lower_first(c);
+  return out;
+}
+
 std::string to_upper(std::string_view s) {
   std::string out;
   out.reserve(s.size());

@@ -15,6 +15,10 @@ std::string to_lower(std::string_view s);
 // (U+0130 gives "i"); used where texts are compared character by character.
 char32_t lower_first(char32_t c);
 
+// The text's characters, each replaced by `lower_first` of itself: as many characters as the text,
+// so an index is still a column of it.
+std::u32string lower_each(std::string_view s);
+
 // Full upper-case mapping of a whole text: the simple mapping plus the unconditional
 // multi-character entries ("ß" to "SS", "ﬁ" to "FI", ...).
 std::string to_upper(std::string_view s);

@@ -96,10 +96,9 @@ std::uint16_t gutter_width(std::size_t lines, std::uint16_t width) {
 
 std::vector<std::pair<std::size_t, std::size_t>> match_positions(std::string_view line, std::string_view needle) {
   const std::u32string n = text::decode(needle);
-  std::u32string hay = text::decode(line);
+  const std::u32string hay = text::lower_each(line);
   std::vector<std::pair<std::size_t, std::size_t>> out;
   if (n.empty() || hay.size() < n.size()) return out;
-  for (char32_t& c : hay) c = text::lower_first(c);
   for (std::size_t i = 0; i + n.size() <= hay.size();) {
     if (hay.compare(i, n.size(), n) == 0) {
       out.emplace_back(i, i + n.size());

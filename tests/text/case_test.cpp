@@ -32,6 +32,11 @@ TEST(Case, LowerFirstOfOneCharacter) {
   EXPECT_EQ(text::lower_first(U'1'), U'1');
 }
 
+TEST(Case, LowerEachKeepsOneCharacterPerCharacter) {
+  EXPECT_EQ(text::lower_each("A\u0130\u03A3x"), U"ai\u03C3x");  // no final sigma, İ stays one character
+  EXPECT_EQ(text::lower_each(""), U"");
+}
+
 TEST(Case, UpperWholeText) {
   const CaseRow rows[] = {
       {"explorer", "EXPLORER"},

@@ -4,6 +4,8 @@
 
 #include <imgui.h>
 
+#include "highlight/palette.hpp"
+
 namespace gui {
 
 struct Rgb {
@@ -12,12 +14,14 @@ struct Rgb {
   ImVec4 vec() const { return ImVec4(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
 };
 
-inline constexpr Rgb BAR_BG{35, 40, 50};
-inline constexpr Rgb GUTTER_BG{30, 34, 43};
-inline constexpr Rgb DIM{110, 120, 140};
-inline constexpr Rgb FOLDER_FG{137, 180, 250};
-inline constexpr Rgb FILE_FG{205, 214, 231};
-inline constexpr Rgb STATUS_RIGHT{150, 220, 200};
+constexpr Rgb shared(highlight::Rgb c) { return Rgb{c.r, c.g, c.b}; }
+
+inline constexpr Rgb BAR_BG = shared(highlight::palette::BAR_BG);
+inline constexpr Rgb GUTTER_BG = shared(highlight::palette::GUTTER_BG);
+inline constexpr Rgb DIM = shared(highlight::palette::DIM);
+inline constexpr Rgb FOLDER_FG = shared(highlight::palette::FOLDER_FG);
+inline constexpr Rgb FILE_FG = shared(highlight::palette::FILE_FG);
+inline constexpr Rgb STATUS_RIGHT = shared(highlight::palette::STATUS_RIGHT);
 
 inline constexpr Rgb PANEL_FILL{43, 48, 59};
 inline constexpr Rgb WINDOW_FILL = BAR_BG;
