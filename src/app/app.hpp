@@ -12,6 +12,7 @@
 #include "buffer/buffer.hpp"
 #include "files/file_tree.hpp"
 #include "term/event.hpp"
+#include "text/file_io.hpp"
 #include "text/paths.hpp"
 
 namespace app {
@@ -20,7 +21,7 @@ inline constexpr std::string_view QUIT_WARNING =
     "Há arquivos não salvos — Ctrl+S para salvar ou Ctrl+Q de novo para sair mesmo assim";
 
 // Files larger than this are not opened.
-inline constexpr std::uint64_t MAX_FILE_SIZE = 8388608;
+inline constexpr std::uint64_t MAX_FILE_SIZE = text::MAX_TEXT_FILE_SIZE;
 
 enum class Focus { Explorer, Editor };
 

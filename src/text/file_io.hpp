@@ -12,6 +12,9 @@
 
 namespace text {
 
+// The largest text file either program opens (8 MiB); one byte more is refused before reading.
+inline constexpr std::uint64_t MAX_TEXT_FILE_SIZE = 8388608;
+
 // The whole file as bytes. Anything but a regular file or a folder is refused without reading, so
 // a named pipe or a device can neither block nor fill memory; a folder gives the system's error.
 std::expected<std::string, IoError> read_file(const Path& path);

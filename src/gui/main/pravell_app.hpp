@@ -12,6 +12,7 @@
 #include "files/file_tree.hpp"
 #include "gui/shell/context.hpp"
 #include "gui/shell/run.hpp"
+#include "text/file_io.hpp"
 #include "text/paths.hpp"
 
 namespace gui {
@@ -38,7 +39,7 @@ struct QuickOpenState {
   bool request_focus = false;
 };
 
-inline constexpr std::uint64_t MAX_FILE_SIZE = 8ull * 1024 * 1024;
+inline constexpr std::uint64_t MAX_FILE_SIZE = text::MAX_TEXT_FILE_SIZE;
 
 struct PravellApp : shell::Application {
   std::optional<std::size_t> pending_close;
