@@ -59,10 +59,12 @@ BENCHMARK(BM_WindowAtEndAfterEdit)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckpointCheck(benchmark::State& state) {
   const text::Lines& lines = big_c();
-  const highlight::SeenLines seen = highlight::remember(lines);
+  highlight::SeenLines seen;
+  highlight::remember(seen, lines);
   for (auto _ : state) {
     benchmark::DoNotOptimize(highlight::common_prefix(seen, lines));
-    benchmark::DoNotOptimize(highlight::remember(lines));
+    highlight::remember(seen, lines);
+    benchmark::DoNotOptimize(seen.chunks.data());
   }
 }
 BENCHMARK(BM_CheckpointCheck)->Unit(benchmark::kMicrosecond);

@@ -40,10 +40,14 @@ std::vector<std::vector<StyledSpan>> Highlighter::highlight_lines(std::string_vi
 std::vector<std::vector<StyledSpan>> Highlighter::highlight_lines(std::string_view hint,
                                                                   const text::Lines& lines,
                                                                   std::size_t count) const {
-  return highlight_range(hint, lines, 0, count);
+  const std::vector<SpanList> shared = highlight_range(hint, lines, 0, count);
+  std::vector<std::vector<StyledSpan>> out;
+  out.reserve(shared.size());
+  for (const SpanList& spans : shared) out.push_back(*spans);
+  return out;
 }
 
-std::vector<std::vector<StyledSpan>> Highlighter::highlight_range(std::string_view hint,
+std::vector<SpanList> Highlighter::highlight_range(std::string_view hint,
                                                                   const text::Lines& lines,
                                                                   std::size_t first, std::size_t end) const {
   return cache->highlight(syntax_set, theme, choose_grammar(hint), lines, first, end);

@@ -44,8 +44,8 @@ struct Highlighter {
   std::vector<std::vector<StyledSpan>> highlight_lines(std::string_view hint, const text::Lines& lines,
                                                        std::size_t count) const;
   // Only the lists of lines [first, min(end, lines.size())), each as highlighting from line 0
-  // gives it; what the terminal view asks for every frame.
-  std::vector<std::vector<StyledSpan>> highlight_range(std::string_view hint, const text::Lines& lines,
+  // gives it, shared with the cache; what the terminal view asks for every frame.
+  std::vector<SpanList> highlight_range(std::string_view hint, const text::Lines& lines,
                                                        std::size_t first, std::size_t end) const;
   // The text cut after each line feed (kept); a line the engine fails on adds nothing.
   std::vector<StyledSpan> highlight_text(std::string_view hint, std::string_view text) const;

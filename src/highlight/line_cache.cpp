@@ -12,20 +12,35 @@ std::size_t seen_end(const SeenLines& seen, std::size_t c) {
   return c + 1 < seen.starts.size() ? seen.starts[c + 1] : seen.size;
 }
 
+std::size_t chunk_end(const text::Lines& lines, std::size_t c) {
+  return c + 1 < lines.chunk_count() ? lines.chunk_start(c + 1) : lines.size();
+}
+
+// Sharing the owner with a chunk that `lines` holds alive means being that very chunk: a weak
+// pointer keeps its control block, so a block is never reused while one points at it. Unlike
+// locking the weak pointer, this reads no chunk and writes nothing.
+bool same_owner(const std::weak_ptr<const text::Chunk>& seen, const text::ChunkPtr& now) {
+  return !seen.owner_before(now) && !now.owner_before(seen);
+}
+
 }  // namespace
 
-SeenLines remember(const text::Lines& lines, std::size_t hold_from, std::size_t hold_to) {
-  SeenLines seen;
+void remember(SeenLines& seen, const text::Lines& lines, std::size_t hold_from, std::size_t hold_to) {
+  // Updated in place: an entry that already names the same chunk is left alone, because copying a
+  // weak pointer writes to the chunk's control block, and a frame should not touch every chunk of
+  // a big document.
+  const std::size_t count = lines.chunk_count();
   seen.size = lines.size();
-  seen.chunks.reserve(lines.chunk_count());
-  seen.starts.reserve(lines.chunk_count());
-  for (std::size_t c = 0; c < lines.chunk_count(); ++c) {
-    seen.chunks.emplace_back(lines.chunk(c));
-    seen.starts.push_back(lines.chunk_start(c));
+  seen.chunks.resize(count);
+  seen.starts.resize(count);
+  seen.held.clear();
+  for (std::size_t c = 0; c < count; ++c) {
+    const text::ChunkPtr& chunk = lines.chunk(c);
+    if (!same_owner(seen.chunks[c], chunk)) seen.chunks[c] = chunk;
     const std::size_t begin = lines.chunk_start(c);
-    if (begin < hold_to && hold_from < begin + lines.chunk(c)->size()) seen.held.push_back(lines.chunk(c));
+    seen.starts[c] = begin;
+    if (begin < hold_to && hold_from < chunk_end(lines, c)) seen.held.push_back(chunk);
   }
-  return seen;
 }
 
 std::size_t common_prefix(const SeenLines& seen, const text::Lines& lines) {
@@ -33,18 +48,20 @@ std::size_t common_prefix(const SeenLines& seen, const text::Lines& lines) {
   std::size_t i = 0;
   std::size_t a = 0;  // chunk of line i in `seen`
   std::size_t b = 0;  // chunk of line i in `lines`
+  // Only the lists of chunk pointers and starts are read until two chunks differ: the chunks
+  // themselves lie all over memory.
   while (i < n) {
     while (seen_end(seen, a) <= i) ++a;
-    while (lines.chunk_start(b) + lines.chunk(b)->size() <= i) ++b;
-    const std::shared_ptr<const text::Chunk> old = seen.chunks[a].lock();
-    if (!old) return i;
-    const text::Chunk& now = *lines.chunk(b);
+    while (chunk_end(lines, b) <= i) ++b;
     std::size_t ja = i - seen.starts[a];
     std::size_t jb = i - lines.chunk_start(b);
-    if (old.get() == &now && ja == jb) {
+    if (ja == jb && same_owner(seen.chunks[a], lines.chunk(b))) {
       i = std::min(seen_end(seen, a), n);
       continue;
     }
+    const std::shared_ptr<const text::Chunk> old = seen.chunks[a].lock();
+    if (!old) return i;
+    const text::Chunk& now = *lines.chunk(b);
     // Compare the rest of this pair of chunks line by line.
     const std::size_t stop = std::min({n, i + old->size() - ja, i + now.size() - jb});
     for (; i < stop; ++i, ++ja, ++jb) {
@@ -91,10 +108,9 @@ DocumentSlot& LineCache::slot_for(std::size_t grammar, const text::Lines& lines,
   return *best;
 }
 
-std::vector<std::vector<StyledSpan>> LineCache::highlight(const engine::SyntaxSet& set,
-                                                          const engine::Theme& theme, std::size_t grammar,
-                                                          const text::Lines& lines, std::size_t first,
-                                                          std::size_t end) {
+std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const engine::Theme& theme,
+                                           std::size_t grammar, const text::Lines& lines, std::size_t first,
+                                           std::size_t end) {
   end = std::min(end, lines.size());
   if (first >= end) return {};
   const std::lock_guard lock(mutex_);
@@ -109,7 +125,6 @@ std::vector<std::vector<StyledSpan>> LineCache::highlight(const engine::SyntaxSe
   const std::size_t k = std::min(first / CHECKPOINT_LINES, valid - 1);
   if (k > 0) lh.set_state(slot.states[k]);
 
-  std::vector<std::vector<StyledSpan>> out(end - first);
   const std::size_t start = k * CHECKPOINT_LINES;
   auto checkpoint = [&slot](std::size_t i, const engine::ParseState& state) {
     if (i % CHECKPOINT_LINES == 0 && i / CHECKPOINT_LINES == slot.states.size()) slot.states.push_back(state);
@@ -121,33 +136,44 @@ std::vector<std::vector<StyledSpan>> LineCache::highlight(const engine::SyntaxSe
     lh.advance(lines[i]);
   }
   // In the window, lines equal in text and state before to the last window's reuse its pieces.
-  std::vector<WindowLine> window;
+  std::vector<WindowLine> window = std::move(slot.spare);
+  window.clear();
   window.reserve(end - window_first);
+  std::vector<SpanList> out;
+  out.reserve(end - first);
   engine::ParseState state = lh.state();
   bool in_sync = true;  // whether the line highlighter is at `state`
+  std::size_t c = lines.chunk_of(window_first);
   for (std::size_t i = window_first; i < end; ++i) {
     checkpoint(i, state);
-    const std::string_view text = lines[i];
+    while (chunk_end(lines, c) <= i) ++c;
+    const text::Chunk* chunk = lines.chunk(c).get();
+    const std::size_t j = i - lines.chunk_start(c);
+    const std::string_view text = chunk->line(j);
     const std::size_t w = i - slot.window_first;
-    if (i >= slot.window_first && w < slot.window.size() && slot.window[w].text == text &&
-        slot.window[w].before == state) {
-      window.push_back(std::move(slot.window[w]));
+    WindowLine* old = i >= slot.window_first && w < slot.window.size() ? &slot.window[w] : nullptr;
+    const bool same_text = old && ((old->chunk == chunk && old->index == j) || old->chunk->line(old->index) == text);
+    if (same_text && old->before == state) {
+      window.push_back(std::move(*old));
       in_sync = false;
     } else {
       if (!in_sync) lh.set_state(state);
       in_sync = true;
-      WindowLine line{std::string(text), state, {}, {}};
-      lh.highlight(text, line.spans);
-      line.after = lh.state();
-      window.push_back(std::move(line));
+      auto spans = std::make_shared<std::vector<StyledSpan>>();
+      lh.highlight(text, *spans);
+      window.push_back(WindowLine{chunk, j, state, lh.state(), std::move(spans)});
     }
-    state = window.back().after;
-    if (i >= first) out[i - first] = window.back().spans;
+    WindowLine& line = window.back();
+    line.chunk = chunk;  // the chunk that stays held
+    line.index = j;
+    state = line.after;
+    if (i >= first) out.push_back(line.spans);
   }
   slot.window_first = window_first;
+  slot.spare = std::move(slot.window);
   slot.window = std::move(window);
   // From the checkpoint before the window, so that an edit in the window still finds it.
-  slot.seen = remember(lines, window_first - window_first % CHECKPOINT_LINES, end);
+  remember(slot.seen, lines, window_first - window_first % CHECKPOINT_LINES, end);
   return out;
 }
 

@@ -39,8 +39,8 @@ struct SeenLines {
   std::vector<text::ChunkPtr> held;
 };
 
-// Holds the chunks that overlap lines [hold_from, hold_to).
-SeenLines remember(const text::Lines& lines, std::size_t hold_from = 0, std::size_t hold_to = 0);
+// Makes `seen` describe `lines`, holding the chunks that overlap lines [hold_from, hold_to).
+void remember(SeenLines& seen, const text::Lines& lines, std::size_t hold_from = 0, std::size_t hold_to = 0);
 // How many leading lines of `lines` equal those seen (a chunk still alive at the same place is
 // equal without looking; other lines are compared by content).
 std::size_t common_prefix(const SeenLines& seen, const text::Lines& lines);
@@ -48,14 +48,20 @@ std::size_t common_prefix(const SeenLines& seen, const text::Lines& lines);
 // ending the same way) from another document.
 bool same_last_line(const SeenLines& seen, const text::Lines& lines);
 
+// The pieces of one line, shared between the cache and its callers: a frame copies no text.
+using SpanList = std::shared_ptr<const std::vector<StyledSpan>>;
+
 // A line of the last window highlighted. Its pieces depend only on the state before it and its
 // text, so they are reused wherever both are equal again: a frame that only moves the cursor
 // parses nothing, and typing in a line reparses that line and the ones whose state it changed.
+// The text is not copied: it is line `index` of `chunk`, which the slot's `seen.held` keeps
+// alive until the next call, so the same chunk and index mean the same text.
 struct WindowLine {
-  std::string text;
+  const text::Chunk* chunk = nullptr;
+  std::size_t index = 0;
   engine::ParseState before;
   engine::ParseState after;
-  std::vector<StyledSpan> spans;
+  SpanList spans;
 };
 
 struct DocumentSlot {
@@ -67,6 +73,7 @@ struct DocumentSlot {
   // Lines [window_first, window_first + window.size()) of the last call.
   std::size_t window_first = 0;
   std::vector<WindowLine> window;
+  std::vector<WindowLine> spare;  // the list before last, reused for its capacity
   std::uint64_t used = 0;
 };
 
@@ -76,7 +83,7 @@ class LineCache {
  public:
   // The lists of lines [first, end) of `lines` (end clamped to the number of lines), as a parse
   // from line 0 with fresh state gives them.
-  std::vector<std::vector<StyledSpan>> highlight(const engine::SyntaxSet& set, const engine::Theme& theme,
+  std::vector<SpanList> highlight(const engine::SyntaxSet& set, const engine::Theme& theme,
                                                  std::size_t grammar, const text::Lines& lines,
                                                  std::size_t first, std::size_t end);
 

@@ -8,7 +8,7 @@
 
 #include "text/case.hpp"
 #include "text/utf8.hpp"
-#include "tui/paragraph.hpp"
+#include "tui/grid.hpp"
 #include "ui/colors.hpp"
 #include "ui/draw.hpp"
 #include "ui/theme.hpp"
@@ -48,10 +48,13 @@ std::size_t follow(std::size_t cursor, std::size_t scroll, std::size_t size) {
   return scroll;
 }
 
-CellList cells_of(std::string_view line, const std::vector<ColoredPiece>& pieces, const ThemeColors& theme) {
-  CellList cells;
-  for (const ColoredPiece& p : pieces) {
-    const Style s{p.fg, std::nullopt, p.modifiers};
+// Refills `cells` (keeping its capacity) with the shown characters of a line.
+void fill_cells(CellList& cells, std::string_view line, const std::vector<highlight::StyledSpan>& pieces,
+                const ThemeColors& theme) {
+  cells.chars.clear();
+  cells.styles.clear();
+  for (const highlight::StyledSpan& p : pieces) {
+    const Style s = piece_style(p);
     std::size_t pos = 0;
     while (pos < p.text.size()) {
       const char32_t c = text::next_char(p.text, pos);
@@ -63,7 +66,6 @@ CellList cells_of(std::string_view line, const std::vector<ColoredPiece>& pieces
     std::size_t pos = 0;
     while (pos < line.size()) cells.push(text::next_char(line, pos), plain);
   }
-  return cells;
 }
 
 void mark_matches(CellList& cells, std::string_view line, std::string_view needle) {
@@ -75,15 +77,18 @@ void mark_matches(CellList& cells, std::string_view line, std::string_view needl
   }
 }
 
-// The window of the cell list, merged into pieces of equal style.
-void append_window(tui::Line& out, const CellList& cells, std::size_t first, std::size_t width) {
+// Writes the window of the cell list on row `y` from column `x`, in pieces of equal style, as a
+// line of spans would be written (a zero-width character at a piece's start joins the piece
+// before it, never the gutter). `piece` is scratch space kept between rows.
+void put_window(tui::Grid& grid, std::uint16_t x, std::uint16_t y, std::uint16_t limit, std::uint16_t line_start,
+                const CellList& cells, std::size_t first, std::size_t width, std::string& piece) {
   first = std::min(first, cells.chars.size());
   const std::size_t end = first + std::min(width, cells.chars.size() - first);
-  for (std::size_t i = first; i < end;) {
+  for (std::size_t i = first; i < end && x < limit;) {
     std::size_t j = i;
-    std::string piece;
+    piece.clear();
     while (j < end && cells.styles[j] == cells.styles[i]) text::append_utf8(piece, cells.chars[j++]);
-    out.spans.push_back(tui::Span{std::move(piece), cells.styles[i]});
+    x = grid.put_str(x, y, piece, cells.styles[i], limit, line_start);
     i = j;
   }
 }
@@ -129,17 +134,22 @@ void draw_editor(tui::Frame& frame, tui::Rect area, app::App& app) {
 
   const std::size_t n = std::min(b.scroll_row + h, b.lines.size());
   const auto colored = highlight_rows(b.extension(), b.lines, b.scroll_row, n);
-  tui::Paragraph paragraph{{}, Style::colors(theme.fg, theme.bg)};
-  for (std::size_t r = b.scroll_row; r < n; ++r) {
-    std::string number = std::to_string(r + 1);
+  const tui::Rect shown = area.intersection(frame.grid.area());
+  frame.grid.paint(shown, Style::colors(theme.fg, theme.bg));
+  const Style gutter = Style::colors(DIM, GUTTER_BG);
+  // Kept from row to row, so a frame allocates for its rows only once.
+  CellList cells;
+  std::string number, piece;
+  for (std::size_t r = b.scroll_row; r < n && area.y + (r - b.scroll_row) < shown.bottom(); ++r) {
+    const auto y = static_cast<std::uint16_t>(area.y + (r - b.scroll_row));
+    number = std::to_string(r + 1);
     if (g > 0 && number.size() < static_cast<std::size_t>(g - 1)) number.insert(0, g - 1 - number.size(), ' ');
-    tui::Line line({tui::Span{number + " ", Style::colors(DIM, GUTTER_BG)}});
-    CellList cells = cells_of(b.lines[r], colored[r - b.scroll_row], theme);
+    number += ' ';
+    const std::uint16_t x = frame.grid.put_str(area.x, y, number, gutter, shown.right(), area.x);
+    fill_cells(cells, b.lines[r], *colored[r - b.scroll_row], theme);
     if (!needle.empty()) mark_matches(cells, b.lines[r], needle);
-    append_window(line, cells, b.scroll_col, tw);
-    paragraph.lines.push_back(std::move(line));
+    put_window(frame.grid, x, y, shown.right(), area.x, cells, b.scroll_col, tw, piece);
   }
-  frame.render(paragraph, area);
 
   if (app.prompt || app.focus != app::Focus::Editor) return;
   const std::size_t x = area.x + g + (b.cursor_col - b.scroll_col);

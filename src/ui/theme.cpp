@@ -23,19 +23,14 @@ ThemeColors theme_colors() {
   return {terminal_color(h.foreground), terminal_color(h.background)};
 }
 
-std::vector<std::vector<ColoredPiece>> highlight_rows(std::string_view hint, const text::Lines& lines,
-                                                      std::size_t first, std::size_t end) {
-  const auto spans = highlight::highlighter().highlight_range(hint, lines, first, end);
-  std::vector<std::vector<ColoredPiece>> rows;
-  rows.reserve(spans.size());
-  for (const auto& line : spans) {
-    auto& row = rows.emplace_back();
-    for (const auto& s : line) {
-      const auto& fg = s.style.foreground;
-      row.push_back({s.text, tui::Color::rgb(fg.r, fg.g, fg.b), modifiers_of(s.style.font_style)});
-    }
-  }
-  return rows;
+std::vector<highlight::SpanList> highlight_rows(std::string_view hint, const text::Lines& lines,
+                                                std::size_t first, std::size_t end) {
+  return highlight::highlighter().highlight_range(hint, lines, first, end);
+}
+
+tui::Style piece_style(const highlight::StyledSpan& piece) {
+  const auto& fg = piece.style.foreground;
+  return tui::Style{tui::Color::rgb(fg.r, fg.g, fg.b), std::nullopt, modifiers_of(piece.style.font_style)};
 }
 
 }  // namespace ui

@@ -1,5 +1,5 @@
 // What the drawing takes from the process-wide highlighter: its two colours as terminal colours,
-// and the coloured pieces of the lines down to the last visible one.
+// and the coloured pieces of the visible lines with their terminal styles.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "highlight/line_cache.hpp"
 #include "text/lines.hpp"
 #include "tui/style.hpp"
 
@@ -20,16 +21,13 @@ struct ThemeColors {
 // Builds the highlighter on the first call.
 ThemeColors theme_colors();
 
-struct ColoredPiece {
-  std::string text;
-  tui::Color fg;
-  tui::Modifier modifiers = tui::Modifier::none;
-};
+// The pieces of lines `first` to `end` - 1 (one list each, empty where the highlighter failed on
+// the line), as highlighting from the first line gives them; the highlighter resumes from the
+// state it kept at an unchanged line before `first`, and shares the lists with its cache.
+std::vector<highlight::SpanList> highlight_rows(std::string_view hint, const text::Lines& lines,
+                                                std::size_t first, std::size_t end);
 
-// The coloured pieces of lines `first` to `end` - 1 (one list each, empty where the highlighter
-// failed on the line), as highlighting from the first line gives them; the highlighter resumes
-// from the state it kept at an unchanged line before `first`.
-std::vector<std::vector<ColoredPiece>> highlight_rows(std::string_view hint, const text::Lines& lines,
-                                                      std::size_t first, std::size_t end);
+// The terminal style of a piece: its foreground and its font style; no background.
+tui::Style piece_style(const highlight::StyledSpan& piece);
 
 }  // namespace ui

@@ -17,6 +17,13 @@ namespace {
 
 using Spans = std::vector<std::vector<StyledSpan>>;
 
+// The shared lists of a range call, copied out for comparing.
+Spans range(const Highlighter& h, const text::Lines& doc, std::size_t first, std::size_t end) {
+  Spans out;
+  for (const SpanList& spans : h.highlight_range("c", doc, first, end)) out.push_back(*spans);
+  return out;
+}
+
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> out;
   std::size_t start = 0;
@@ -120,7 +127,8 @@ TEST(LineCache, CachedEqualsFreshForRandomEditsInEveryGrammar) {
         near = first;
         SCOPED_TRACE(h.syntax_set.info(g).name + " step " + std::to_string(step) + " lines " +
                      std::to_string(first) + ".." + std::to_string(end));
-        const Spans got = cache.highlight(h.syntax_set, h.theme, g, doc, first, end);
+        Spans got;
+        for (const SpanList& spans : cache.highlight(h.syntax_set, h.theme, g, doc, first, end)) got.push_back(*spans);
         const std::size_t stop = std::min(end, all.size());
         const Spans want(all.begin() + static_cast<std::ptrdiff_t>(std::min(first, stop)),
                          all.begin() + static_cast<std::ptrdiff_t>(stop));
@@ -148,11 +156,14 @@ TEST(LineCache, CommonPrefixMatchesLineByLineComparison) {
     const text::Lines& old = versions[rnd.below(versions.size())];
     std::size_t want = 0;
     while (want < std::min(old.size(), doc.size()) && old[want] == doc[want]) ++want;
-    ASSERT_EQ(common_prefix(remember(old), doc), want) << "step " << step;
+    SeenLines seen;
+    remember(seen, old);
+    ASSERT_EQ(common_prefix(seen, doc), want) << "step " << step;
     versions.push_back(doc);
   }
   // A remembered chunk that no longer exists is not trusted.
-  SeenLines gone = remember(text::Lines::of(std::vector<std::string>{"a", "b"}));
+  SeenLines gone;
+  remember(gone, text::Lines::of(std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(common_prefix(gone, text::Lines{"a", "b"}), 0u);
 }
 
@@ -163,13 +174,13 @@ TEST(LineCache, DocumentCallsEqualTheFreshListCall) {
   text::Lines doc = text::Lines::of(plain);
   const Spans whole = h.highlight_lines("c", plain, 500);
   EXPECT_EQ(h.highlight_lines("c", doc, 500), whole);
-  EXPECT_EQ(h.highlight_range("c", doc, 250, 280), Spans(whole.begin() + 250, whole.begin() + 280));
+  EXPECT_EQ(range(h, doc, 250, 280), Spans(whole.begin() + 250, whole.begin() + 280));
   EXPECT_TRUE(h.highlight_range("c", doc, 280, 250).empty());
   EXPECT_EQ(h.highlight_range("c", doc, 290, 999).size(), 10u);
   doc.set(1, "*/");
   plain[1] = "*/";
   const Spans edited = h.highlight_lines("c", plain, 300);
-  EXPECT_EQ(h.highlight_range("c", doc, 100, 300), Spans(edited.begin() + 100, edited.end()));
+  EXPECT_EQ(range(h, doc, 100, 300), Spans(edited.begin() + 100, edited.end()));
 }
 
 TEST(LineCache, ThreadsHighlightingDocumentsAtOnceGetFreshResults) {
@@ -184,7 +195,7 @@ TEST(LineCache, ThreadsHighlightingDocumentsAtOnceGetFreshResults) {
   std::vector<std::thread> threads;
   for (std::size_t t = 0; t < docs.size(); ++t) {
     threads.emplace_back([&, t] {
-      for (std::size_t first = 0; first < 200; first += 37) got[t] = h.highlight_range("c", docs[t], first, 200);
+      for (std::size_t first = 0; first < 200; first += 37) got[t] = range(h, docs[t], first, 200);
     });
   }
   for (auto& t : threads) t.join();

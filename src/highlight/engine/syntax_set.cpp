@@ -3,6 +3,7 @@
 
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include "highlight/engine/grammar_codec.hpp"
@@ -14,8 +15,22 @@ std::span<const Blob> grammar_blobs();
 
 namespace highlight::engine {
 
+namespace {
+
+std::string lower_ascii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+}  // namespace
+
 struct SetData {
   std::vector<GrammarInfo> infos;
+  // Lower-cased extension to the last grammar that lists it: every frame asks for one.
+  std::unordered_map<std::string, std::size_t> by_extension;
   // Packed sets decode on first use; sets from memory fill `grammars` at once.
   std::span<const embed::Blob> blobs;
   std::vector<const embed::Blob*> grammar_blobs;
@@ -33,6 +48,12 @@ struct SetData {
 
   const ScopeTable& scopes() const {
     return scope_table.get([&] { return decode_scopes(embed::inflate(*scope_blob)); });
+  }
+
+  void index_extensions() {
+    for (std::size_t i = 0; i < infos.size(); ++i) {
+      for (const auto& e : infos[i].file_extensions) by_extension[lower_ascii(e)] = i;
+    }
   }
 
   std::optional<std::size_t> by_scope(std::string_view scope) const {
@@ -148,6 +169,7 @@ SyntaxSet SyntaxSet::from_blobs(std::span<const embed::Blob> blobs) {
     data->grammar_blobs.push_back(b);
   }
   data->grammars = std::make_unique<Lazy<LoadedGrammar>[]>(data->infos.size());
+  data->index_extensions();
   return SyntaxSet(std::move(data));
 }
 
@@ -158,6 +180,7 @@ std::expected<SyntaxSet, std::string> SyntaxSet::from_grammars(std::vector<Gramm
   }
   auto data = std::make_unique<SetData>();
   for (const auto& g : grammars) data->infos.push_back(info_of(g));
+  data->index_extensions();
   data->grammars = std::make_unique<Lazy<LoadedGrammar>[]>(grammars.size());
   data->pending = std::move(grammars);
   data->scope_table.get([&] { return std::move(scopes); });
@@ -170,26 +193,10 @@ const LoadedGrammar& SyntaxSet::grammar(std::size_t index) const { return data_-
 const ScopeTable& SyntaxSet::scopes() const { return data_->scopes(); }
 std::string_view SyntaxSet::scope_name(ScopeId id) const { return data_->scopes().name(id); }
 
-namespace {
-
-bool equal_ascii_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 std::optional<std::size_t> SyntaxSet::find_by_extension(std::string_view extension) const {
-  for (std::size_t i = size(); i-- > 0;) {
-    for (const auto& e : data_->infos[i].file_extensions) {
-      if (equal_ascii_case(e, extension)) return i;
-    }
-  }
-  return std::nullopt;
+  const auto it = data_->by_extension.find(lower_ascii(extension));
+  if (it == data_->by_extension.end()) return std::nullopt;
+  return it->second;
 }
 
 std::optional<std::size_t> SyntaxSet::find_by_name(std::string_view name) const {
