@@ -117,35 +117,45 @@ std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const e
   std::size_t prefix = 0;
   DocumentSlot& slot = slot_for(grammar, lines, prefix);
 
-  LineHighlighter lh(set, grammar, theme);
+  if (!slot.highlighter) slot.highlighter = std::make_unique<LineHighlighter>(set, grammar, theme);
+  LineHighlighter& lh = *slot.highlighter;
+  // A slot starts empty, with a new highlighter whose state is the fresh one.
   if (slot.states.empty()) slot.states.push_back(lh.state());
   // State k holds while lines [0, k * CHECKPOINT_LINES) are unchanged.
   const std::size_t valid = std::min(slot.states.size(), prefix / CHECKPOINT_LINES + 1);
   slot.states.erase(slot.states.begin() + static_cast<std::ptrdiff_t>(valid), slot.states.end());
   const std::size_t k = std::min(first / CHECKPOINT_LINES, valid - 1);
-  if (k > 0) lh.set_state(slot.states[k]);
-
   const std::size_t start = k * CHECKPOINT_LINES;
+
   auto checkpoint = [&slot](std::size_t i, const engine::ParseState& state) {
     if (i % CHECKPOINT_LINES == 0 && i / CHECKPOINT_LINES == slot.states.size()) slot.states.push_back(state);
   };
   // Up to the window only the state matters.
   const std::size_t window_first = std::max(start, first - std::min(first, CHECKPOINT_LINES));
-  for (std::size_t i = start; i < window_first; ++i) {
-    checkpoint(i, lh.state());
-    lh.advance(lines[i]);
+  bool in_sync = false;  // whether the line highlighter is at the state before line i
+  if (start < window_first) {
+    lh.set_state(slot.states[k]);
+    in_sync = true;
+    for (std::size_t i = start; i < window_first; ++i) {
+      checkpoint(i, lh.state());
+      lh.advance(lines[i]);
+    }
   }
+  const engine::ParseState before_window = in_sync ? lh.state() : slot.states[k];
+
   // In the window, lines equal in text and state before to the last window's reuse its pieces.
+  // The state before a line is the previous line's state after, read in place (no copies); a
+  // line that follows the line it followed last time, both reused, needs no state comparison.
   std::vector<WindowLine> window = std::move(slot.spare);
   window.clear();
   window.reserve(end - window_first);
   std::vector<SpanList> out;
   out.reserve(end - first);
-  engine::ParseState state = lh.state();
-  bool in_sync = true;  // whether the line highlighter is at `state`
+  const engine::ParseState* state = &before_window;
   std::size_t c = lines.chunk_of(window_first);
+  std::size_t last_reused = SIZE_MAX;  // index in the old window of the line reused just before
   for (std::size_t i = window_first; i < end; ++i) {
-    checkpoint(i, state);
+    checkpoint(i, *state);
     while (chunk_end(lines, c) <= i) ++c;
     const text::Chunk* chunk = lines.chunk(c).get();
     const std::size_t j = i - lines.chunk_start(c);
@@ -153,20 +163,23 @@ std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const e
     const std::size_t w = i - slot.window_first;
     WindowLine* old = i >= slot.window_first && w < slot.window.size() ? &slot.window[w] : nullptr;
     const bool same_text = old && ((old->chunk == chunk && old->index == j) || old->chunk->line(old->index) == text);
-    if (same_text && old->before == state) {
+    const bool same_before = old && ((w > 0 && last_reused == w - 1) || old->before == *state);
+    if (same_text && same_before) {
       window.push_back(std::move(*old));
+      last_reused = w;
       in_sync = false;
     } else {
-      if (!in_sync) lh.set_state(state);
-      in_sync = true;
+      if (!in_sync) lh.set_state(*state);
       auto spans = std::make_shared<std::vector<StyledSpan>>();
       lh.highlight(text, *spans);
-      window.push_back(WindowLine{chunk, j, state, lh.state(), std::move(spans)});
+      window.push_back(WindowLine{chunk, j, *state, lh.state(), std::move(spans)});
+      last_reused = SIZE_MAX;
+      in_sync = true;
     }
     WindowLine& line = window.back();
     line.chunk = chunk;  // the chunk that stays held
     line.index = j;
-    state = line.after;
+    state = &line.after;
     if (i >= first) out.push_back(line.spans);
   }
   slot.window_first = window_first;

@@ -16,6 +16,7 @@
 #include "highlight/engine/parse_state.hpp"
 #include "highlight/engine/syntax_set.hpp"
 #include "highlight/engine/theme.hpp"
+#include "highlight/line_highlighter.hpp"
 #include "highlight/styled_span.hpp"
 #include "text/lines.hpp"
 
@@ -66,6 +67,9 @@ struct WindowLine {
 
 struct DocumentSlot {
   std::size_t grammar = 0;
+  // Kept for the slot's grammar, so that its interned scope stacks and their resolved styles
+  // outlive a call; its parse state is set from a checkpoint or a window line before each use.
+  std::unique_ptr<LineHighlighter> highlighter;
   SeenLines seen;
   // states[k]: the parse state before line k * CHECKPOINT_LINES of the lines seen; states[0] is
   // the fresh state.
