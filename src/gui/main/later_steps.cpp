@@ -4,7 +4,6 @@
 
 namespace gui {
 
-void PravellApp::explorer(shell::Context&) {}
 void PravellApp::editor(shell::Context&) {}
 void PravellApp::quick_open_window(shell::Context&) {}
 void PravellApp::close_dialogs(shell::Context&) {}
