@@ -17,21 +17,11 @@ namespace {
 constexpr float HEADER_SIZE = 11.0f;
 constexpr float INDENT_PER_LEVEL = 12.0f;
 constexpr float INDENT_BASE = 4.0f;
-constexpr float SEPARATOR_HEIGHT = 6.0f;
 
 std::string row_text(const files::FileTree& tree, const files::Entry& e) {
   const char* mark = !e.is_dir ? "·" : tree.collapsed.contains(e.path) ? "▸" : "▾";
   const auto name = text::file_name(e.path);
   return std::string(mark) + " " + (name ? text::to_display(*name) : std::string());
-}
-
-// A line across the region in the middle of its own height.
-void separator_line() {
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  const float width = ImGui::GetContentRegionAvail().x;
-  ImGui::Dummy(ImVec2(width, SEPARATOR_HEIGHT));
-  const float y = at.y + SEPARATOR_HEIGHT / 2.0f;
-  ImGui::GetWindowDrawList()->AddLine(ImVec2(at.x, y), ImVec2(at.x + width, y), ImGui::GetColorU32(ImGuiCol_Separator));
 }
 
 // The header: "EXPLORER" at the left, the reload button at the right; true when it was clicked.

@@ -5,7 +5,6 @@
 namespace gui {
 
 void PravellApp::editor(shell::Context&) {}
-void PravellApp::quick_open_window(shell::Context&) {}
 void PravellApp::close_dialogs(shell::Context&) {}
 
 }  // namespace gui

@@ -26,6 +26,15 @@ void label(std::string_view text, float size, std::optional<Rgb> colour) {
   ImGui::PopFont();
 }
 
+void separator_line() {
+  constexpr float height = 6.0f;
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float width = ImGui::GetContentRegionAvail().x;
+  ImGui::Dummy(ImVec2(width, height));
+  const float y = at.y + height / 2.0f;
+  ImGui::GetWindowDrawList()->AddLine(ImVec2(at.x, y), ImVec2(at.x + width, y), ImGui::GetColorU32(ImGuiCol_Separator));
+}
+
 bool selectable_text(const char* id, std::string_view text, bool selected, ImVec2 size, float size_pt,
                      std::optional<Rgb> colour, float wrap) {
   const ImVec2 at = ImGui::GetCursorScreenPos();

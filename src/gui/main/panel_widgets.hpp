@@ -22,6 +22,9 @@ ImVec2 text_size(std::string_view text, float size = DEFAULT_TEXT);
 // A label; without a colour it takes the colour scheme's text colour.
 void label(std::string_view text, float size = DEFAULT_TEXT, std::optional<Rgb> colour = std::nullopt);
 
+// A horizontal line across the region, in the middle of the 6 pixels of height it takes.
+void separator_line();
+
 // A selectable label whose text is drawn exactly as given (a label text would be read for an
 // identity suffix); `id` is its identity. `size` is the item's size; a text wider than `wrap` wraps.
 bool selectable_text(const char* id, std::string_view text, bool selected, ImVec2 size, float size_pt = DEFAULT_TEXT,
