@@ -144,15 +144,16 @@ inline std::optional<DrawnText> find_text_in(const char* window_name, std::strin
 inline void move_mouse_away() { ImGui::GetIO().MousePos = ImVec2(-FLT_MAX, -FLT_MAX); }
 
 // A primary click at `at`: the button goes down in one frame and up in the next, which is when the
-// toolkit reports the click. The pointer leaves afterwards.
-inline void click(Headless& headless, gui::shell::Application& app, ImVec2 at) {
+// toolkit reports the click. The pointer leaves afterwards. Gives the context of the second frame.
+inline gui::shell::Context click(Headless& headless, gui::shell::Application& app, ImVec2 at) {
   ImGuiIO& io = ImGui::GetIO();
   io.MousePos = at;
   io.MouseDown[0] = true;
   headless.frame(app);
   io.MouseDown[0] = false;
-  headless.frame(app);
+  auto ctx = headless.frame(app);
   move_mouse_away();
+  return ctx;
 }
 
 // Clicks the first place where `text` was drawn in the last frame; false when it was not drawn.

@@ -5,6 +5,5 @@
 namespace gui {
 
 void PravellApp::editor(shell::Context&) {}
-void PravellApp::close_dialogs(shell::Context&) {}
 
 }  // namespace gui
