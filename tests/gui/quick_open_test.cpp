@@ -153,6 +153,25 @@ TEST_F(QuickOpen, SelectionMovesWithinTheResults) {
   }
 }
 
+TEST_F(QuickOpen, TheListFollowsTheSelectionMovedByKey) {
+  numbered(100);
+  open();
+  for (int i = 0; i < 30; ++i) headless.frame(app, keys({press(SDLK_DOWN, KMOD_NONE)}));
+  headless.frame(app);
+  EXPECT_EQ(selected(), 30u);
+  const auto row = find_text_in(WINDOW, "f030.txt");
+  ASSERT_TRUE(row);
+  EXPECT_LE(row->max.y, list()->Pos.y + list()->Size.y);
+  EXPECT_TRUE(test_gui::filled_at(row->centre(), gui::SELECTION_BG.packed()));
+  EXPECT_FALSE(find_text_in(WINDOW, "f000.txt"));
+  // Beyond the 60 rows the selection goes on through the results, and Enter opens the one it holds.
+  for (int i = 0; i < 40; ++i) headless.frame(app, keys({press(SDLK_DOWN, KMOD_NONE)}));
+  EXPECT_EQ(selected(), 70u);
+  headless.frame(app, keys({press(SDLK_RETURN, KMOD_NONE)}));
+  ASSERT_EQ(app.tabs.size(), 1u);
+  EXPECT_EQ(app.tabs[0].name(), "f070.txt");
+}
+
 TEST_F(QuickOpen, TheSelectionFollowsAShorterList) {
   file("aa1");
   file("aa2");

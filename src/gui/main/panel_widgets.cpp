@@ -39,6 +39,7 @@ bool selectable_text(const char* id, std::string_view text, bool selected, ImVec
                      std::optional<Rgb> colour, float wrap) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const bool clicked = ImGui::Selectable(id, selected, 0, size);
+  if (!ImGui::IsItemVisible()) return clicked;  // scrolled out of view
   ImFont* font = font_at(size_pt);
   const ImU32 col = colour ? colour->packed() : ImGui::GetColorU32(ImGuiCol_Text);
   ImGui::GetWindowDrawList()->AddText(font, font->FontSize, at, col, text.data(), text.data() + text.size(), wrap);

@@ -1,6 +1,7 @@
 // The quick-open step: takes its four keys, searches the workspace with the query as it stood when
 // the frame began, and shows the floating window with the query field and the first results.
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -46,8 +47,9 @@ float row_heights(const std::vector<std::string>& texts, float width, std::vecto
   return total;
 }
 
-// The result list; returns the index of a clicked row (the last one clicked).
-std::optional<std::size_t> result_list(const std::vector<std::string>& texts, std::size_t selected) {
+// The result list; returns the index of a clicked row (the last one clicked). With `follow` set
+// (the selection moved by key) the list scrolls the selected row into view.
+std::optional<std::size_t> result_list(const std::vector<std::string>& texts, std::size_t selected, bool follow) {
   float width = ImGui::GetContentRegionAvail().x;
   std::vector<float> heights;
   float total = row_heights(texts, width, heights);
@@ -65,6 +67,9 @@ std::optional<std::size_t> result_list(const std::vector<std::string>& texts, st
     ImGui::PushID(static_cast<int>(i));
     if (selectable_text("##result", texts[i], i == selected, ImVec2(width, heights[i]), ROW_TEXT, std::nullopt, width)) {
       clicked = i;
+    }
+    if (follow && i == selected) {
+      ImGui::ScrollToBringRectIntoView(ImGui::GetCurrentWindow(), ImRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
     }
     ImGui::PopID();
   }
@@ -125,7 +130,7 @@ void PravellApp::quick_open_window(shell::Context& ctx) {
   line_field(ctx, "##query", query, "Buscar arquivo por nome...", field_width, focus);
   row.end();
   separator_line();
-  const std::optional<std::size_t> clicked = result_list(texts, selected);
+  const std::optional<std::size_t> clicked = result_list(texts, selected, taken[UP] || taken[DOWN]);
   ImGui::End();
 
   if (clicked) {
