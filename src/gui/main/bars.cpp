@@ -47,10 +47,22 @@ bool frameless_button(const char* text, ImVec2 size) {
   return clicked;
 }
 
+// The size of the row of tabs: per tab its label, its close button and the gap, with the item
+// spacing between all of them.
+ImVec2 tab_row_size(const std::vector<std::string>& labels, ImVec2 close) {
+  ImVec2 size(0.0f, 0.0f);
+  for (const std::string& l : labels) {
+    const ImVec2 t = text_size(l);
+    size.x += t.x + close.x + TAB_GAP;
+    size.y = std::max({size.y, t.y, close.y});
+  }
+  if (!labels.empty()) size.x += ImGui::GetStyle().ItemSpacing.x * static_cast<float>(3 * labels.size() - 1);
+  return size;
+}
+
 }  // namespace
 
 void PravellApp::tab_bar(shell::Context&) {
-  const ImGuiStyle& style = ImGui::GetStyle();
   std::vector<std::string> labels;
   labels.reserve(tabs.size());
   for (const Tab& tab : tabs) labels.push_back(tab_label(tab));
@@ -58,19 +70,13 @@ void PravellApp::tab_bar(shell::Context&) {
   // The row's size is known before it is laid out, so the scroll area gets its height and its
   // scroll bar in the same frame.
   const ImVec2 close = close_button_size();
-  float row_width = 0.0f;
-  float row_height = 0.0f;
-  for (const std::string& l : labels) {
-    const ImVec2 t = text_size(l);
-    row_width += t.x + close.x + TAB_GAP;
-    row_height = std::max({row_height, t.y, close.y});
-  }
-  if (!labels.empty()) row_width += style.ItemSpacing.x * static_cast<float>(3 * labels.size() - 1);
+  const ImVec2 row_size = tab_row_size(labels, close);
+  const float row_height = row_size.y;
   const float avail = ImGui::GetContentRegionAvail().x;
-  const bool scrolls = row_width > avail;
-  const float area_height = std::max(row_height + (scrolls ? style.ScrollbarSize : 0.0f), ROW_MIN_HEIGHT);
+  const float bar = row_size.x > avail ? ImGui::GetStyle().ScrollbarSize : 0.0f;
+  const float area_height = std::max(row_height + bar, ROW_MIN_HEIGHT);
 
-  ImGui::SetNextWindowContentSize(ImVec2(row_width, row_height));
+  ImGui::SetNextWindowContentSize(row_size);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
   ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(0, 0, 0, 0));
   ImGui::BeginChild("##tab_row", ImVec2(avail, area_height), false, ImGuiWindowFlags_HorizontalScrollbar);
