@@ -95,9 +95,12 @@ TEST_F(Bars, StatusOfTheActiveTab) {
   app.caret_line = 12;
   app.caret_col = 5;
   frames();
+  // The editor area stores the position of a shown document in every frame; the status bar shows
+  // what it stored in the frame before.
+  const std::string where = "Ln " + std::to_string(app.caret_line) + ", Col " + std::to_string(app.caret_col);
   const auto path = find_text_in(STATUS, text::display(f));
   const auto dash = find_text_in(STATUS, "—");
-  const auto position = find_text_in(STATUS, "Ln 12, Col 5   Plain Text   UTF-8");
+  const auto position = find_text_in(STATUS, where + "   Plain Text   UTF-8");
   const auto dot = find_text_in(STATUS, "●");
   ASSERT_TRUE(path && dash && position && dot);
   const auto both = find_texts_in(STATUS, text::display(f));  // the path, then the message (the path)
