@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gui/main/panel_widgets.hpp"
 #include "gui/main/pravell_app.hpp"
@@ -38,6 +39,45 @@ bool header() {
   return clicked;
 }
 
+struct Clicks {
+  std::optional<text::Path> to_fold;
+  std::optional<text::Path> to_open;
+};
+
+// The rows in a scroll area that fills the rest of the panel; the clicks are acted on by the
+// caller once the area is closed.
+Clicks tree_rows(const files::FileTree& tree, const std::optional<text::Path>& active_path) {
+  const std::vector<std::size_t> rows = tree.visible();
+  Clicks clicks;
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(0, 0, 0, 0));
+  ImGui::BeginChild("##tree", ImVec2(0.0f, 0.0f), false);
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar();
+  // Every row is one line of the same height, so only the rows in view are laid out.
+  ImGuiListClipper clipper;
+  clipper.Begin(static_cast<int>(rows.size()));
+  while (clipper.Step()) {
+    for (int r = clipper.DisplayStart; r < clipper.DisplayEnd; ++r) {
+      const files::Entry& e = tree.entries[rows[static_cast<std::size_t>(r)]];
+      const std::string text = row_text(tree, e);
+      const ImVec2 size = text_size(text);
+      ImGui::PushID(r);
+      Row row(size.y);
+      row.space(static_cast<float>(e.depth) * INDENT_PER_LEVEL + INDENT_BASE);
+      row.next(size);
+      const bool selected = active_path && text::same_path(*active_path, e.path);
+      if (selectable_text("##row", text, selected, size, DEFAULT_TEXT, e.is_dir ? FOLDER_FG : FILE_FG)) {
+        (e.is_dir ? clicks.to_fold : clicks.to_open) = e.path;
+      }
+      row.end();
+      ImGui::PopID();
+    }
+  }
+  ImGui::EndChild();
+  return clicks;
+}
+
 }  // namespace
 
 void PravellApp::explorer(shell::Context&) {
@@ -51,42 +91,11 @@ void PravellApp::explorer(shell::Context&) {
     label("Nenhuma pasta aberta");
     return;
   }
-
-  const std::vector<std::size_t> rows = tree->visible();
   const std::optional<text::Path> active_path =
       active < tabs.size() ? std::optional<text::Path>(tabs[active].path) : std::nullopt;
-  std::optional<text::Path> to_fold;
-  std::optional<text::Path> to_open;
-
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
-  ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(0, 0, 0, 0));
-  ImGui::BeginChild("##tree", ImVec2(0.0f, 0.0f), false);
-  ImGui::PopStyleColor();
-  ImGui::PopStyleVar();
-  // Every row is one line of the same height, so only the rows in view are laid out.
-  ImGuiListClipper clipper;
-  clipper.Begin(static_cast<int>(rows.size()));
-  while (clipper.Step()) {
-    for (int r = clipper.DisplayStart; r < clipper.DisplayEnd; ++r) {
-      const files::Entry& e = tree->entries[rows[static_cast<std::size_t>(r)]];
-      const std::string text = row_text(*tree, e);
-      const ImVec2 size = text_size(text);
-      ImGui::PushID(r);
-      Row row(size.y);
-      row.space(static_cast<float>(e.depth) * INDENT_PER_LEVEL + INDENT_BASE);
-      row.next(size);
-      const bool selected = active_path && text::same_path(*active_path, e.path);
-      if (selectable_text("##row", text, selected, size, DEFAULT_TEXT, e.is_dir ? FOLDER_FG : FILE_FG)) {
-        (e.is_dir ? to_fold : to_open) = e.path;
-      }
-      row.end();
-      ImGui::PopID();
-    }
-  }
-  ImGui::EndChild();
-
-  if (to_fold && !tree->collapsed.erase(*to_fold)) tree->collapsed.insert(*to_fold);
-  if (to_open) open_path(*to_open);
+  const Clicks clicks = tree_rows(*tree, active_path);
+  if (clicks.to_fold && !tree->collapsed.erase(*clicks.to_fold)) tree->collapsed.insert(*clicks.to_fold);
+  if (clicks.to_open) open_path(*clicks.to_open);
 }
 
 }  // namespace gui

@@ -35,12 +35,12 @@ void separator_line() {
   ImGui::GetWindowDrawList()->AddLine(ImVec2(at.x, y), ImVec2(at.x + width, y), ImGui::GetColorU32(ImGuiCol_Separator));
 }
 
-bool selectable_text(const char* id, std::string_view text, bool selected, ImVec2 size, float size_pt,
+bool selectable_text(const char* id, std::string_view text, bool selected, ImVec2 size, float font_size,
                      std::optional<Rgb> colour, float wrap) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const bool clicked = ImGui::Selectable(id, selected, 0, size);
   if (!ImGui::IsItemVisible()) return clicked;  // scrolled out of view
-  ImFont* font = font_at(size_pt);
+  ImFont* font = font_at(font_size);
   const ImU32 col = colour ? colour->packed() : ImGui::GetColorU32(ImGuiCol_Text);
   ImGui::GetWindowDrawList()->AddText(font, font->FontSize, at, col, text.data(), text.data() + text.size(), wrap);
   return clicked;
@@ -48,7 +48,7 @@ bool selectable_text(const char* id, std::string_view text, bool selected, ImVec
 
 Row::Row(float h) : origin(ImGui::GetCursorScreenPos()), height(h) {
   left = origin.x;
-  right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
+  right = origin.x + ImGui::GetContentRegionAvail().x;
 }
 
 void Row::next(ImVec2 size) {

@@ -27,7 +27,7 @@ void separator_line();
 
 // A selectable label whose text is drawn exactly as given (a label text would be read for an
 // identity suffix); `id` is its identity. `size` is the item's size; a text wider than `wrap` wraps.
-bool selectable_text(const char* id, std::string_view text, bool selected, ImVec2 size, float size_pt = DEFAULT_TEXT,
+bool selectable_text(const char* id, std::string_view text, bool selected, ImVec2 size, float font_size = DEFAULT_TEXT,
                      std::optional<Rgb> colour = std::nullopt, float wrap = 0.0f);
 
 // One row of items at the cursor, each centred vertically in the row's height. Items placed with
