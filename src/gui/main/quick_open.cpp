@@ -77,6 +77,32 @@ std::optional<std::size_t> result_list(const std::vector<std::string>& texts, st
   return clicked;
 }
 
+// The window: the query field (editing `query`) over the result rows; returns a clicked row.
+std::optional<std::size_t> show_window(shell::Context& ctx, std::string& query, bool focus,
+                                       const std::vector<std::string>& texts, std::size_t selected, bool follow) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  ImGui::SetNextWindowPos(ImVec2(ImGui::GetIO().DisplaySize.x / 2.0f, TOP_OFFSET), ImGuiCond_Always, ImVec2(0.5f, 0.0f));
+  ImGui::SetNextWindowSize(ImVec2(CONTENT_WIDTH + 2 * style.WindowPadding.x, CONTENT_HEIGHT + 2 * style.WindowPadding.y),
+                           ImGuiCond_Always);
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, BAR_BG.packed());
+  ImGui::Begin("quick_open", nullptr, WINDOW_FLAGS);
+  ImGui::PopStyleColor();
+
+  ImGui::Dummy(ImVec2(0.0f, 4.0f));
+  Row row(ImGui::GetFrameHeight());
+  const ImVec2 prompt = text_size("›");
+  row.next(prompt);
+  label("›", DEFAULT_TEXT, FOLDER_FG);
+  const float field_width = row.right - row.left - style.ItemSpacing.x;
+  row.next(ImVec2(field_width, ImGui::GetFrameHeight()));
+  line_field(ctx, "##query", query, "Buscar arquivo por nome...", field_width, focus);
+  row.end();
+  separator_line();
+  const std::optional<std::size_t> clicked = result_list(texts, selected, follow);
+  ImGui::End();
+  return clicked;
+}
+
 }  // namespace
 
 void PravellApp::quick_open_window(shell::Context& ctx) {
@@ -112,26 +138,7 @@ void PravellApp::quick_open_window(shell::Context& ctx) {
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < std::min(results.size(), ROWS_SHOWN); ++i) texts.push_back(tree->relative(results[i]));
 
-  const ImGuiStyle& style = ImGui::GetStyle();
-  ImGui::SetNextWindowPos(ImVec2(ImGui::GetIO().DisplaySize.x / 2.0f, TOP_OFFSET), ImGuiCond_Always, ImVec2(0.5f, 0.0f));
-  ImGui::SetNextWindowSize(ImVec2(CONTENT_WIDTH + 2 * style.WindowPadding.x, CONTENT_HEIGHT + 2 * style.WindowPadding.y),
-                           ImGuiCond_Always);
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, BAR_BG.packed());
-  ImGui::Begin("quick_open", nullptr, WINDOW_FLAGS);
-  ImGui::PopStyleColor();
-
-  ImGui::Dummy(ImVec2(0.0f, 4.0f));
-  Row row(ImGui::GetFrameHeight());
-  const ImVec2 prompt = text_size("›");
-  row.next(prompt);
-  label("›", DEFAULT_TEXT, FOLDER_FG);
-  const float field_width = row.right - row.left - style.ItemSpacing.x;
-  row.next(ImVec2(field_width, ImGui::GetFrameHeight()));
-  line_field(ctx, "##query", query, "Buscar arquivo por nome...", field_width, focus);
-  row.end();
-  separator_line();
-  const std::optional<std::size_t> clicked = result_list(texts, selected, taken[UP] || taken[DOWN]);
-  ImGui::End();
+  const std::optional<std::size_t> clicked = show_window(ctx, query, focus, texts, selected, taken[UP] || taken[DOWN]);
 
   if (clicked) {
     const text::Path chosen = results[*clicked];
