@@ -1,6 +1,7 @@
 // The one-line field: editing keys on UTF-8 text, characters above U+FFFF kept byte for byte,
 // typed text taken only while focused, and the hint.
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "gui/main/line_field.hpp"
 #include "tests/gui/harness.hpp"
@@ -98,6 +99,26 @@ TEST(LineField, TakesTypedTextOnlyWhileFocused) {
   test_gui::click(headless, host, ImVec2(600.0f, 600.0f));
   headless.frame(host, input);
   EXPECT_EQ(host.text, "a");
+}
+
+TEST(LineField, ALongTextScrollsToKeepTheCaretInView) {
+  test_gui::Headless headless;
+  Host host;
+  host.focus = true;
+  headless.frame(host);
+  gui::shell::FrameInput input;
+  input.text = std::string(80, 'a') + "Z";
+  headless.frame(host, input);
+  headless.frame(host);
+  ImGuiWindow* w = ImGui::FindWindowByName("host");
+  const float left = w->DC.CursorStartPos.x;
+  const float right = left + 300.0f;
+  auto z = test_gui::find_text("Z");
+  ASSERT_TRUE(z);
+  EXPECT_LE(z->max.x, right);
+  EXPECT_GT(z->max.x, right - 20.0f);
+  headless.frame(host, test_gui::keys({press(SDLK_HOME, KMOD_NONE)}));
+  EXPECT_FALSE(test_gui::find_text("Z"));  // scrolled back to the start: the end is clipped away
 }
 
 TEST(LineField, ACharacterAboveTheBmpIsDrawnAsTheReplacementAndKept) {

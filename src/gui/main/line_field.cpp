@@ -5,6 +5,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "text/utf8.hpp"
@@ -114,6 +115,34 @@ std::size_t clamp_caret(std::string_view s, std::size_t caret) {
   return caret;
 }
 
+// The horizontal scroll that shows the caret and leaves no empty room after the text.
+float keep_in_view(float scroll, float caret_x, float text_width, float inner_width) {
+  if (caret_x - scroll > inner_width) scroll = caret_x - inner_width;
+  if (caret_x < scroll) scroll = caret_x;
+  if (text_width - scroll < inner_width) scroll = std::max(0.0f, text_width - inner_width);
+  return scroll;
+}
+
+// The frame, the text (or the hint) scrolled by `scroll`, and the caret when the field is focused.
+void draw(const ImRect& frame, std::string_view text, const char* hint, float scroll, std::optional<float> caret_x) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  ImGui::RenderFrame(frame.Min, frame.Max, ImGui::GetColorU32(ImGuiCol_FrameBg), true, style.FrameRounding);
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  const ImVec2 start(frame.Min.x + style.FramePadding.x, frame.Min.y + style.FramePadding.y);
+  const ImVec2 at(start.x - scroll, start.y);
+  list->PushClipRect(frame.Min, frame.Max, true);
+  if (text.empty()) {
+    list->AddText(start, ImGui::GetColorU32(ImGuiCol_TextDisabled), hint);
+  } else {
+    list->AddText(at, ImGui::GetColorU32(ImGuiCol_Text), text.data(), text.data() + text.size());
+  }
+  if (caret_x) {
+    const float x = at.x + *caret_x;
+    list->AddLine(ImVec2(x, at.y), ImVec2(x, at.y + ImGui::GetFontSize()), ImGui::GetColorU32(ImGuiCol_Text));
+  }
+  list->PopClipRect();
+}
+
 }  // namespace
 
 bool line_field(shell::Context& ctx, const char* id_text, std::string& text, const char* hint, float width,
@@ -160,29 +189,11 @@ bool line_field(shell::Context& ctx, const char* id_text, std::string& text, con
     changed = edit(ctx, text, caret);
   }
 
-  // Keep the caret in view.
-  const float inner = frame.GetWidth() - 2 * style.FramePadding.x;
   const float caret_x = width_of(std::string_view(text).substr(0, caret));
-  if (caret_x - scroll > inner) scroll = caret_x - inner;
-  if (caret_x < scroll) scroll = caret_x;
-  if (width_of(text) - scroll < inner) scroll = std::max(0.0f, width_of(text) - inner);
+  scroll = keep_in_view(scroll, caret_x, width_of(text), frame.GetWidth() - 2 * style.FramePadding.x);
   storage.SetInt(caret_key, static_cast<int>(caret));
   storage.SetFloat(scroll_key, scroll);
-
-  ImGui::RenderFrame(frame.Min, frame.Max, ImGui::GetColorU32(ImGuiCol_FrameBg), true, style.FrameRounding);
-  ImDrawList* draw = window->DrawList;
-  const ImVec2 at(text_x - scroll, frame.Min.y + style.FramePadding.y);
-  draw->PushClipRect(frame.Min, frame.Max, true);
-  if (text.empty()) {
-    draw->AddText(ImVec2(text_x, at.y), ImGui::GetColorU32(ImGuiCol_TextDisabled), hint);
-  } else {
-    draw->AddText(at, ImGui::GetColorU32(ImGuiCol_Text), text.data(), text.data() + text.size());
-  }
-  if (active) {
-    const float x = at.x + caret_x;
-    draw->AddLine(ImVec2(x, at.y), ImVec2(x, at.y + g.FontSize), ImGui::GetColorU32(ImGuiCol_Text));
-  }
-  draw->PopClipRect();
+  draw(frame, text, hint, scroll, active ? std::optional<float>(caret_x) : std::nullopt);
   return changed;
 }
 
