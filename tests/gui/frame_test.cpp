@@ -98,7 +98,8 @@ TEST_F(Frame, ExplorerToggleAndQuickOpenReset) {
   ASSERT_TRUE(app.quick_open_state.has_value());
   EXPECT_EQ(app.quick_open_state->query, "");
   EXPECT_EQ(app.quick_open_state->selected, 0u);
-  EXPECT_TRUE(app.quick_open_state->request_focus);
+  // The window's step of the same frame asked for the focus once and cleared the request.
+  EXPECT_FALSE(app.quick_open_state->request_focus);
 }
 
 // The quitting states: what Ctrl+Q or a close request does with or without a modified tab.
