@@ -7,7 +7,6 @@ namespace gui {
 void PravellApp::tab_bar(shell::Context&) {}
 void PravellApp::status_bar(shell::Context&) {}
 void PravellApp::explorer(shell::Context&) {}
-void PravellApp::editor(shell::Context&) {}
 void PravellApp::quick_open_window(shell::Context&) {}
 void PravellApp::close_dialogs(shell::Context&) {}
 
