@@ -42,7 +42,8 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 
-// The editor area on a C document of about 100 KiB, the cursor in its middle: a frame without input
+// The editor area on a C document of the given KiB (about 100 KiB, and the 8 MiB limit), the
+// cursor in its middle: a frame without input
 // (the cached layout is reused), and a frame with one typed character (the document is highlighted
 // and laid out again).
 struct EditorBench {
@@ -50,9 +51,9 @@ struct EditorBench {
   test_support::TempDir dir;
   gui::PravellApp app;
 
-  EditorBench() {
+  explicit EditorBench(std::size_t kib) {
     const auto path = dir.path / "doc.c";
-    bench_core::write_c_source(path, 100 * 1024);
+    bench_core::write_c_source(path, kib * 1024);
     app.open_path(path);
     headless.frame(app);
     app.editor_text.focused = true;
@@ -63,14 +64,14 @@ struct EditorBench {
 };
 
 void BM_EditorIdleFrame(benchmark::State& state) {
-  EditorBench bench;
+  EditorBench bench(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) bench.headless.frame(bench.app);
   state.counters["bytes"] = static_cast<double>(bench.app.tabs[0].text.size());
 }
-BENCHMARK(BM_EditorIdleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorIdleFrame)->Arg(100)->Arg(8192)->Unit(benchmark::kMicrosecond);
 
 void BM_EditorTypingFrame(benchmark::State& state) {
-  EditorBench bench;
+  EditorBench bench(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     gui::shell::FrameInput input;
     input.text = "x";
@@ -78,7 +79,7 @@ void BM_EditorTypingFrame(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(bench.app.tabs[0].text.size());
 }
-BENCHMARK(BM_EditorTypingFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorTypingFrame)->Arg(100)->Arg(8192)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -150,13 +150,13 @@ TEST_F(Editor, NumbersFollowTheScrolledText) {
 TEST(LineColumn, CountsCharactersNotBytes) {
   const struct {
     std::string text;
-    std::size_t index;
+    std::size_t byte;
     gui::LineColumn expected;
   } cases[] = {
-      {"ab\ncd", 0, {1, 1}}, {"ab\ncd", 5, {2, 3}}, {"ab\ncd", 3, {2, 1}}, {"ab\ncd", 99, {2, 3}},
-      {"éa", 1, {1, 2}},     {"\t\tx", 2, {1, 3}},  {"", 4, {1, 1}},
+      {"ab\ncd", 0, {1, 1}}, {"ab\ncd", 5, {2, 3}},   {"ab\ncd", 3, {2, 1}}, {"ab\ncd", 99, {2, 3}},
+      {"éa", 2, {1, 2}},     {"x\néa\n", 6, {3, 1}}, {"\t\tx", 2, {1, 3}},  {"", 4, {1, 1}},
   };
-  for (const auto& c : cases) EXPECT_EQ(gui::line_and_column(c.text, c.index), c.expected) << c.text << c.index;
+  for (const auto& c : cases) EXPECT_EQ(gui::line_and_column(c.text, c.byte), c.expected) << c.text << c.byte;
 }
 
 TEST_F(Editor, StoresTheCursorOnlyWithTheKeyboard) {

@@ -65,20 +65,12 @@ void gutter(const widgets::TextEditResult& edit, float x0, float row_height) {
 
 }  // namespace
 
-LineColumn line_and_column(std::string_view text, std::size_t cursor_index) {
-  LineColumn at;
-  std::size_t pos = 0;
-  for (std::size_t i = 0; i < cursor_index && pos < text.size(); ++i) {
-    if (text[pos] == '\n') {
-      ++at.line;
-      at.column = 1;
-      ++pos;
-    } else {
-      pos = widgets::next_char(text, pos);
-      ++at.column;
-    }
-  }
-  return at;
+LineColumn line_and_column(std::string_view text, std::size_t byte) {
+  const std::string_view before = text.substr(0, std::min(byte, text.size()));
+  const std::size_t lf = before.rfind('\n');
+  const std::size_t start = lf == std::string_view::npos ? 0 : lf + 1;
+  return LineColumn{1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')),
+                    1 + text::char_count(before.substr(start))};
 }
 
 void PravellApp::editor(shell::Context& ctx) {
@@ -91,7 +83,7 @@ void PravellApp::editor(shell::Context& ctx) {
   ImFont* font = shell::font(shell::Family::monospace, EDITOR_FONT_SIZE);
   EditorLayout layout{tab.layout_text, tab.layout_cache, tab.extension, font, EDITOR_FONT_SIZE};
   const float row_height = font->FontSize;
-  std::size_t cursor_index = 0;
+  std::size_t cursor = 0;  // a byte offset; the start without the keyboard
 
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
   ImGui::BeginChild(EDITOR_SCROLL_ID, ImVec2(0.0f, 0.0f), false, ImGuiWindowFlags_HorizontalScrollbar);
@@ -101,11 +93,11 @@ void PravellApp::editor(shell::Context& ctx) {
   ImGui::SameLine();
   const widgets::TextEditResult edit =
       widgets::text_edit("##editor_text", tab.text, editor_text, ctx.input, std::ref(layout), {EDITOR_ROWS});
-  if (edit.cursor) cursor_index = widgets::char_index(tab.text, edit.cursor->cursor);
+  if (edit.cursor) cursor = edit.cursor->cursor;
   gutter(edit, x0, row_height);
   ImGui::EndChild();
 
-  const LineColumn at = line_and_column(tab.text, cursor_index);
+  const LineColumn at = line_and_column(tab.text, cursor);
   caret_line = at.line;
   caret_col = at.column;
 }

@@ -19,8 +19,9 @@ struct LineColumn {
   friend bool operator==(const LineColumn&, const LineColumn&) = default;
 };
 
-// Line and column, from 1, after `cursor_index` characters of `text` (or at its end): a line feed
-// starts a new line, every other character is one column.
-LineColumn line_and_column(std::string_view text, std::size_t cursor_index);
+// Line and column, from 1, of the character boundary `byte` of `text` (or of its end): a line feed
+// starts a new line, every other character is one column. The same as walking the characters
+// before the cursor, without decoding the lines above it.
+LineColumn line_and_column(std::string_view text, std::size_t byte);
 
 }  // namespace gui
