@@ -177,6 +177,16 @@ TEST_F(Editor, StoresTheCursorOnlyWithTheKeyboard) {
   EXPECT_EQ(app.tabs[0].text, "ab\ncd");  // Tab types nothing
 }
 
+TEST_F(Editor, QuickOpenTakesTheKeyboard) {
+  open("a.txt", "ab");
+  frame();
+  click_text_start();
+  app.quick_open_state = gui::QuickOpenState{"", 0, true};
+  type("x");
+  EXPECT_EQ(app.tabs[0].text, "ab");
+  EXPECT_EQ(app.caret_col, 1u);
+}
+
 TEST_F(Editor, HighlightsOnlyAfterAChange) {
   open("main.rs", "fn main() {}\n");
   open("notes.txt", "fn main() {}\n");

@@ -23,6 +23,7 @@ struct Host : gui::shell::Application {
   gui::widgets::TextEditState state;
   gui::widgets::TextEditResult last;
   int layouts = 0;
+  bool modal = false;  // a modal window over the widget
 
   void update(gui::shell::Context& ctx) override {
     ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
@@ -34,6 +35,10 @@ struct Host : gui::shell::Application {
       return std::make_shared<const gui::widgets::TextLayout>(gui::widgets::lay_out(t, {}, font, 14.0f));
     });
     ImGui::End();
+    if (modal) {
+      ImGui::OpenPopup("modal");
+      if (ImGui::BeginPopupModal("modal")) ImGui::EndPopup();
+    }
   }
 };
 
@@ -224,6 +229,20 @@ TEST_F(TextEdit, TheKeyboardFollowsClicks) {
   keys({plain(SDLK_ESCAPE)}, "z");
   EXPECT_FALSE(host.state.focused);
   EXPECT_EQ(host.text, "hello\nwoXrld");
+}
+
+TEST_F(TextEdit, AModalWindowHoldsTheKeysBack) {
+  start("ab", 2);
+  host.modal = true;
+  frame();
+  type("c");
+  EXPECT_EQ(host.text, "ab");
+  EXPECT_TRUE(host.state.focused);
+  host.modal = false;
+  ImGui::ClosePopupToLevel(0, false);
+  frame();
+  type("c");
+  EXPECT_EQ(host.text, "abc");
 }
 
 TEST_F(TextEdit, DoubleClickSelectsAWord) {

@@ -128,7 +128,10 @@ struct Editor {
 
   void shortcut(SDL_Keycode key, bool shift) {
     switch (key) {
-      case SDLK_a: move_to(text.size(), false), state.selection.anchor = 0; break;
+      case SDLK_a:
+        move_to(text.size(), false);
+        state.selection.anchor = 0;
+        break;
       case SDLK_c: copy(); break;
       case SDLK_x:
         copy();
@@ -144,7 +147,7 @@ struct Editor {
   void key(const shell::KeyPress& press) {
     const bool ctrl = (press.mods & KMOD_CTRL) != 0;
     const bool shift = (press.mods & KMOD_SHIFT) != 0;
-    bool keeps_x = false;
+    bool keeps_x = false;  // moving up or down keeps the x it started from
     switch (press.key) {
       case SDLK_LEFT:
         if (has_selection() && !shift) move_to(lo(), false);
@@ -154,10 +157,15 @@ struct Editor {
         if (has_selection() && !shift) move_to(hi(), false);
         else move_to(ctrl ? next_word(text, cursor()) : next_char(text, cursor()), shift);
         break;
-      case SDLK_UP: vertical(-1, shift), keeps_x = true; break;
-      case SDLK_DOWN: vertical(1, shift), keeps_x = true; break;
-      case SDLK_PAGEUP: vertical(-page_rows, shift), keeps_x = true; break;
-      case SDLK_PAGEDOWN: vertical(page_rows, shift), keeps_x = true; break;
+      case SDLK_UP:
+      case SDLK_DOWN:
+      case SDLK_PAGEUP:
+      case SDLK_PAGEDOWN: {
+        const long rows = press.key == SDLK_UP || press.key == SDLK_DOWN ? 1 : page_rows;
+        vertical(press.key == SDLK_UP || press.key == SDLK_PAGEUP ? -rows : rows, shift);
+        keeps_x = true;
+        break;
+      }
       case SDLK_HOME: move_to(ctrl ? 0 : line_start(text, cursor()), shift); break;
       case SDLK_END: move_to(ctrl ? text.size() : line_end(text, cursor()), shift); break;
       case SDLK_BACKSPACE:
@@ -240,11 +248,9 @@ void keyboard(Editor& ed, const shell::FrameInput& input) {
   if (ed.state.focused && typed < input.text.size()) ed.type(std::string_view(input.text).substr(typed));
 }
 
-// Another widget took the keyboard, or a modal window covers this one.
-bool keyboard_elsewhere(ImGuiID id, ImGuiWindow* window) {
-  const ImGuiContext& g = *GImGui;
-  if (ImGui::GetTopMostPopupModal() != nullptr) return true;
-  const ImGuiID active = g.ActiveId;
+// Another widget took the keyboard (the widget's own scroll bars aside).
+bool keyboard_taken(ImGuiID id, ImGuiWindow* window) {
+  const ImGuiID active = GImGui->ActiveId;
   return active != 0 && active != id && active != ImGui::GetWindowScrollbarID(window, ImGuiAxis_X) &&
          active != ImGui::GetWindowScrollbarID(window, ImGuiAxis_Y);
 }
@@ -296,8 +302,9 @@ TextEditResult text_edit(const char* id_text, std::string& text, TextEditState& 
   const float rows = window->InnerRect.GetHeight() / out.layout->row_height;
   Editor ed{text, state, out.layout->font, out.layout->font_size, std::max(1L, static_cast<long>(rows) - 1)};
   mouse(ed, *out.layout, out.text_origin, pressed, hovered, held);
-  if (keyboard_elsewhere(id, window)) state.focused = false;
-  if (state.focused) keyboard(ed, input);
+  if (keyboard_taken(id, window)) state.focused = false;
+  // A modal window over the widget holds the keys back without taking the focus away.
+  if (state.focused && ImGui::GetTopMostPopupModal() == nullptr) keyboard(ed, input);
 
   if (ed.changed) {
     out.layout = layout_fn(text);
