@@ -271,6 +271,37 @@ TEST_F(TextEdit, LaysOutAgainOnlyAfterAnEdit) {
   EXPECT_EQ(host.last.layout->text_bytes, 4u);
 }
 
+TEST_F(TextEdit, LayoutRowsRunsAndPlaces) {
+  using namespace gui::widgets;
+  ImFont* font = gui::shell::font(gui::shell::Family::monospace, 14.0f);
+  const std::string text = "ab\n\xF0\x9F\x98\x80\n";
+  const TextLayout layout = lay_out(text, {TextRun{1, 2, IM_COL32(1, 2, 3, 255), true, false}}, font, 14.0f);
+  ASSERT_EQ(layout.lines.size(), 3u);  // the empty line after the last line feed counts
+  EXPECT_EQ(layout.lines[1].byte, 3u);
+  EXPECT_EQ(layout.lines[1].chars, 3u);
+  EXPECT_EQ(layout.lines[2].byte, text.size());
+  const float a = char_advance(font, 14.0f, 'a');
+  EXPECT_FLOAT_EQ(layout.lines[0].width, 2 * a);
+  EXPECT_FLOAT_EQ(layout.lines[1].width, char_advance(font, 14.0f, U'\uFFFD'));  // drawn as U+FFFD
+  EXPECT_FLOAT_EQ(layout.size().y, 3 * 14.0f);
+  // The run given, with plain runs around it.
+  ASSERT_EQ(layout.runs.size(), 3u);
+  EXPECT_EQ(layout.runs[0].end, 1u);
+  EXPECT_TRUE(layout.runs[1].italic);
+  EXPECT_EQ(layout.runs[2].begin, 2u);
+  EXPECT_EQ(layout.runs[2].end, text.size());
+  EXPECT_EQ(layout.runs[2].colour, IM_COL32_WHITE);
+  // Places: the nearest boundary, clamped to the rows.
+  EXPECT_EQ(layout.byte_at(text, ImVec2(a * 0.4f, -5.0f)), 0u);
+  EXPECT_EQ(layout.byte_at(text, ImVec2(a * 0.6f, 3.0f)), 1u);
+  EXPECT_EQ(layout.byte_at(text, ImVec2(500.0f, 20.0f)), 7u);
+  EXPECT_EQ(layout.byte_at(text, ImVec2(0.0f, 500.0f)), text.size());
+  const ImRect at = layout.cursor_rect_at_byte(text, 2);
+  EXPECT_FLOAT_EQ(at.Min.x, 2 * a);
+  EXPECT_FLOAT_EQ(at.Min.y, 0.0f);
+  EXPECT_FLOAT_EQ(layout.cursor_rect_at_byte(text, 7).Min.y, 14.0f);
+}
+
 TEST(TextNav, WordsLinesAndCharacters) {
   using namespace gui::widgets;
   const std::string t = "ação, b_1\n\xF0\x9F\x98\x80x";

@@ -14,7 +14,7 @@ namespace {
 constexpr float CARET_WIDTH = 2.0f;
 // Room kept beside the caret when the view follows it sideways, so that going back to the start
 // of a line also brings back what lies left of the text.
-constexpr float FOLLOW_MARGIN_X = 64.0f;
+constexpr float FOLLOW_MARGIN_X = 80.0f;
 
 // Typed text without control characters (the shell may pass some for special keys).
 std::string printable(std::string_view typed) {

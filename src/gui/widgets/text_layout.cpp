@@ -99,12 +99,6 @@ std::size_t TextLayout::line_of_byte(std::size_t byte) const {
   return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, it - lines.begin() - 1));
 }
 
-std::size_t TextLayout::line_of_char(std::size_t index) const {
-  const auto it = std::upper_bound(lines.begin(), lines.end(), index,
-                                   [](std::size_t i, const LayoutLine& line) { return i < line.chars; });
-  return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, it - lines.begin() - 1));
-}
-
 float measure(const ImFont* font, float font_size, std::string_view text, std::size_t begin, std::size_t end) {
   float x = 0.0f;
   for (std::size_t pos = begin; pos < end;) x += step(font, font_size, text, pos);
@@ -147,13 +141,6 @@ ImRect TextLayout::cursor_rect_at_byte(std::string_view text, std::size_t byte) 
   const float x = x_of(text, line, byte);
   const float y = static_cast<float>(line) * row_height;
   return ImRect(x, y, x, y + row_height);
-}
-
-ImRect TextLayout::cursor_rect(std::string_view text, std::size_t index) const {
-  const std::size_t line = line_of_char(index);
-  const LayoutLine& l = lines[line];
-  const std::size_t byte = l.byte + text::byte_offset(text.substr(l.byte, l.end - l.byte), index - l.chars);
-  return cursor_rect_at_byte(text, byte);
 }
 
 void TextLayout::paint(ImDrawList* draw, std::string_view text, ImVec2 origin, const ImRect& clip) const {

@@ -43,13 +43,9 @@ struct TextLayout {
 
   // The line holding byte offset `byte` (a line feed belongs to the line it ends).
   std::size_t line_of_byte(std::size_t byte) const;
-  // The line holding the character at `index`; the last line for an index at or past the end.
-  std::size_t line_of_char(std::size_t index) const;
 
-  // The cursor's place before the character at `index` (the end of the text when beyond it),
+  // The cursor's place before the character boundary `byte` (the end of the text when beyond it),
   // relative to the layout's top-left corner: one row high and no width.
-  ImRect cursor_rect(std::string_view text, std::size_t index) const;
-  // The same for a byte offset at a character boundary.
   ImRect cursor_rect_at_byte(std::string_view text, std::size_t byte) const;
 
   // The x position of the character boundary `byte` within line `line`.
