@@ -1,11 +1,11 @@
-// The text-editing widget: focus and selection by mouse, editing by keys and typed text in the
-// order they arrived, undo and redo, the clipboard, and drawing the selection, text and caret.
+// The text-editing widget: identity and area, focus and selection by mouse, the keys and typed
+// text handed to the editing in the order they arrived, and drawing the selection, text and caret.
 #include "gui/widgets/text_edit.hpp"
 
 #include <algorithm>
 
+#include "gui/widgets/text_editing.hpp"
 #include "gui/widgets/text_nav.hpp"
-#include "text/utf8.hpp"
 
 namespace gui::widgets {
 
@@ -15,184 +15,6 @@ constexpr float CARET_WIDTH = 2.0f;
 // Room kept beside the caret when the view follows it sideways, so that going back to the start
 // of a line also brings back what lies left of the text.
 constexpr float FOLLOW_MARGIN_X = 80.0f;
-
-// Typed text without control characters (the shell may pass some for special keys).
-std::string printable(std::string_view typed) {
-  std::string out;
-  for (std::size_t pos = 0; pos < typed.size();) {
-    const char32_t c = text::next_char(typed, pos);
-    if (c >= 0x20 && c != 0x7F) text::append_utf8(out, c);
-  }
-  return out;
-}
-
-// One frame's editing of the text.
-struct Editor {
-  std::string& text;
-  TextEditState& state;
-  const ImFont* font;
-  float font_size;
-  long page_rows;
-  bool changed = false;
-  bool moved = false;
-
-  std::size_t cursor() const { return state.selection.cursor; }
-  std::size_t lo() const { return std::min(state.selection.cursor, state.selection.anchor); }
-  std::size_t hi() const { return std::max(state.selection.cursor, state.selection.anchor); }
-  bool has_selection() const { return state.selection.cursor != state.selection.anchor; }
-
-  void replace(std::size_t begin, std::size_t end, std::string_view with, EditKind kind) {
-    if (begin == end && with.empty()) return;
-    Edit edit{begin, text.substr(begin, end - begin), std::string(with), state.selection, {}, kind};
-    text.replace(begin, end - begin, with);
-    state.selection = Selection{begin + with.size(), begin + with.size()};
-    edit.after = state.selection;
-    state.history.record(std::move(edit));
-    changed = moved = true;
-  }
-
-  void insert(std::string_view with, EditKind kind) { replace(lo(), hi(), with, has_selection() ? EditKind::other : kind); }
-
-  // Deletes the selection, or else from the cursor to `target`.
-  void erase_towards(std::size_t target, EditKind kind) {
-    if (has_selection()) {
-      replace(lo(), hi(), "", EditKind::other);
-    } else {
-      replace(std::min(cursor(), target), std::max(cursor(), target), "", kind);
-    }
-  }
-
-  void move_to(std::size_t pos, bool extend) {
-    state.selection.cursor = pos;
-    if (!extend) state.selection.anchor = pos;
-    state.history.seal();
-    moved = true;
-  }
-
-  // Up or down by whole lines, keeping the x position the vertical movement started from; beyond
-  // the first or last line the cursor goes to the start or end of the text.
-  void vertical(long lines, bool extend) {
-    const std::size_t at = cursor();
-    std::size_t start = line_start(text, at);
-    const float x = state.wanted_x ? *state.wanted_x : measure(font, font_size, text, start, at);
-    std::size_t pos = 0;
-    if (lines < 0) {
-      if (start == 0) {
-        pos = 0;
-      } else {
-        for (long k = 0; k < -lines && start > 0; ++k) start = line_start(text, start - 1);
-        pos = boundary_at_x(font, font_size, text, start, line_end(text, start), x);
-      }
-    } else {
-      std::size_t end = line_end(text, at);
-      if (end == text.size()) {
-        pos = text.size();
-      } else {
-        for (long k = 0; k < lines && end < text.size(); ++k) {
-          start = end + 1;
-          end = line_end(text, start);
-        }
-        pos = boundary_at_x(font, font_size, text, start, end, x);
-      }
-    }
-    move_to(pos, extend);
-    state.wanted_x = x;
-  }
-
-  void step_history(bool forwards) {
-    std::vector<Edit>& from = forwards ? state.history.redo : state.history.undo;
-    std::vector<Edit>& to = forwards ? state.history.undo : state.history.redo;
-    if (from.empty()) return;
-    Edit edit = std::move(from.back());
-    from.pop_back();
-    const std::optional<Selection> after = apply(text, edit, forwards);
-    if (!after) {
-      state.history.clear();
-      return;
-    }
-    state.selection = *after;
-    to.push_back(std::move(edit));
-    state.history.seal();
-    changed = moved = true;
-  }
-
-  void copy() const {
-    if (has_selection()) ImGui::SetClipboardText(text.substr(lo(), hi() - lo()).c_str());
-  }
-
-  void paste() {
-    const char* clip = ImGui::GetClipboardText();
-    if (clip == nullptr || *clip == '\0') return;
-    replace(lo(), hi(), text::to_display(clip), EditKind::other);
-  }
-
-  void shortcut(SDL_Keycode key, bool shift) {
-    switch (key) {
-      case SDLK_a:
-        move_to(text.size(), false);
-        state.selection.anchor = 0;
-        break;
-      case SDLK_c: copy(); break;
-      case SDLK_x:
-        copy();
-        if (has_selection()) replace(lo(), hi(), "", EditKind::other);
-        break;
-      case SDLK_v: paste(); break;
-      case SDLK_z: step_history(shift); break;
-      case SDLK_y: step_history(true); break;
-      default: break;
-    }
-  }
-
-  void key(const shell::KeyPress& press) {
-    const bool ctrl = (press.mods & KMOD_CTRL) != 0;
-    const bool shift = (press.mods & KMOD_SHIFT) != 0;
-    bool keeps_x = false;  // moving up or down keeps the x it started from
-    switch (press.key) {
-      case SDLK_LEFT:
-        if (has_selection() && !shift) move_to(lo(), false);
-        else move_to(ctrl ? prev_word(text, cursor()) : prev_char(text, cursor()), shift);
-        break;
-      case SDLK_RIGHT:
-        if (has_selection() && !shift) move_to(hi(), false);
-        else move_to(ctrl ? next_word(text, cursor()) : next_char(text, cursor()), shift);
-        break;
-      case SDLK_UP:
-      case SDLK_DOWN:
-      case SDLK_PAGEUP:
-      case SDLK_PAGEDOWN: {
-        const long rows = press.key == SDLK_UP || press.key == SDLK_DOWN ? 1 : page_rows;
-        vertical(press.key == SDLK_UP || press.key == SDLK_PAGEUP ? -rows : rows, shift);
-        keeps_x = true;
-        break;
-      }
-      case SDLK_HOME: move_to(ctrl ? 0 : line_start(text, cursor()), shift); break;
-      case SDLK_END: move_to(ctrl ? text.size() : line_end(text, cursor()), shift); break;
-      case SDLK_BACKSPACE:
-        erase_towards(ctrl ? prev_word(text, cursor()) : prev_char(text, cursor()), EditKind::deleting_back);
-        break;
-      case SDLK_DELETE:
-        erase_towards(ctrl ? next_word(text, cursor()) : next_char(text, cursor()), EditKind::deleting_forward);
-        break;
-      case SDLK_RETURN:
-      case SDLK_KP_ENTER: insert("\n", EditKind::typing); break;
-      case SDLK_ESCAPE: state.focused = false; break;
-      default:
-        // AltGr may arrive as Ctrl+Alt; what it types comes as text.
-        if (ctrl && (press.mods & KMOD_RALT) == 0) shortcut(press.key, shift);
-        else keeps_x = true;  // a key that types text or does nothing
-        break;
-    }
-    if (!keeps_x) state.wanted_x.reset();
-  }
-
-  void type(std::string_view typed) {
-    const std::string clean = printable(typed);
-    if (clean.empty()) return;
-    insert(clean, EditKind::typing);
-    state.wanted_x.reset();
-  }
-};
 
 // Any other text than the one the widget left: keep the cursor where it can stay, forget the rest.
 void restart(TextEditState& state, const std::string& text) {
@@ -206,7 +28,7 @@ void restart(TextEditState& state, const std::string& text) {
 }
 
 // Press, drag and double-click inside; a click anywhere else takes the keyboard away.
-void mouse(Editor& ed, const TextLayout& layout, ImVec2 origin, bool pressed, bool hovered, bool held) {
+void mouse(TextEditing& ed, const TextLayout& layout, ImVec2 origin, bool pressed, bool hovered, bool held) {
   const ImGuiIO& io = ImGui::GetIO();
   TextEditState& state = ed.state;
   const ImVec2 at(io.MousePos.x - origin.x, io.MousePos.y - origin.y);
@@ -234,7 +56,7 @@ void mouse(Editor& ed, const TextLayout& layout, ImVec2 origin, bool pressed, bo
   if (io.MouseClicked[0] && !pressed && !hovered && !on_scrollbar) state.focused = false;
 }
 
-void keyboard(Editor& ed, const shell::FrameInput& input) {
+void keyboard(TextEditing& ed, const shell::FrameInput& input) {
   std::size_t typed = 0;
   for (const shell::KeyPress& press : input.presses) {
     if (!ed.state.focused) return;
@@ -300,7 +122,7 @@ TextEditResult text_edit(const char* id_text, std::string& text, TextEditState& 
   if (hovered || held) ImGui::SetMouseCursor(ImGuiMouseCursor_TextInput);
 
   const float rows = window->InnerRect.GetHeight() / out.layout->row_height;
-  Editor ed{text, state, out.layout->font, out.layout->font_size, std::max(1L, static_cast<long>(rows) - 1)};
+  TextEditing ed{text, state, out.layout->font, out.layout->font_size, std::max(1L, static_cast<long>(rows) - 1)};
   mouse(ed, *out.layout, out.text_origin, pressed, hovered, held);
   if (keyboard_taken(id, window)) state.focused = false;
   // A modal window over the widget holds the keys back without taking the focus away.
