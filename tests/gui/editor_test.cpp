@@ -36,8 +36,11 @@ struct Editor : ::testing::Test {
     input.text = std::move(typed);
     frame(std::move(input));
   }
-  // A click at the start of the text, which gives the widget the keyboard.
+  // A click at the start of the text, which gives the widget the keyboard; first the panels settle
+  // (the bars take their height from their content a frame late).
   void click_text_start() {
+    frame();
+    frame();
     ImGuiWindow* scroll = scroll_area();
     ASSERT_NE(scroll, nullptr);
     const float left = scroll->Pos.x + gui::GUTTER_WIDTH + ImGui::GetStyle().ItemSpacing.x;
