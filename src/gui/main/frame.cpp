@@ -4,6 +4,7 @@
 
 #include "gui/main/panels.hpp"
 #include "gui/main/pravell_app.hpp"
+#include "highlight/highlighter.hpp"
 
 namespace gui {
 
@@ -15,9 +16,8 @@ constexpr shell::KeyChord SHORTCUTS[SHORTCUT_COUNT] = {
     {SDLK_s, true}, {SDLK_b, true}, {SDLK_p, true}, {SDLK_w, true}, {SDLK_q, true},
 };
 
-// The editor area's fill: the theme background. Switch to highlight::highlighter().background
-// once the highlighter is part of the program.
-Rgb editor_fill() { return Rgb{0x2B, 0x30, 0x3B}; }
+// The editor area's fill: the theme's background (building the highlighter on first use).
+Rgb editor_fill() { return shared(highlight::highlighter().background); }
 
 }  // namespace
 

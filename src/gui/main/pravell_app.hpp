@@ -12,13 +12,16 @@
 #include "files/file_tree.hpp"
 #include "gui/shell/context.hpp"
 #include "gui/shell/run.hpp"
+#include "gui/widgets/text_edit_state.hpp"
 #include "text/file_io.hpp"
 #include "text/paths.hpp"
 
 namespace gui {
 
-// The highlighted layout of a tab's text, defined by the editor area.
+namespace widgets {
+// The highlighted layout of a tab's text, made by the editor area.
 struct TextLayout;
+}  // namespace widgets
 
 struct Tab {
   text::Path path;
@@ -26,7 +29,7 @@ struct Tab {
   std::string saved_text;  // as last read or written
   std::string layout_text;  // what `layout_cache` was built from
   std::string extension;    // lower-cased; the grammar hint
-  std::shared_ptr<const TextLayout> layout_cache;
+  std::shared_ptr<const widgets::TextLayout> layout_cache;
 
   bool modified() const { return text != saved_text; }  // compares lengths first
   // The final component of the path, or "Sem título".
@@ -53,6 +56,8 @@ struct PravellApp : shell::Application {
   bool show_explorer = true;
   bool confirm_quit = false;
   bool allow_close = false;  // once set never cleared
+  // The editor's text widget: one cursor, selection and history for whichever tab is shown.
+  widgets::TextEditState editor_text;
 
   // One frame, in this order: shortcuts, window-close guard, tab bar, status bar, explorer, editor
   // area, quick-open window, dialogs.

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -17,6 +18,7 @@ struct KeyPress {
   SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
   std::uint16_t mods = KMOD_NONE;
   bool repeat = false;  // auto-repeat; counts like a new press
+  std::size_t text_before = 0;  // bytes of the frame's `text` typed before this press
 };
 
 // A key to take: Ctrl must be held exactly when `ctrl` is set; Shift and Alt never matter.

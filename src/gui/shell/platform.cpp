@@ -119,7 +119,7 @@ void Platform::process(const SDL_Event& event, FrameInput& input) {
       const int slot = key_index(event.key.keysym.sym, event.key.keysym.scancode);
       if (event.type == SDL_KEYDOWN) {
         input.presses.push_back(KeyPress{event.key.keysym.sym, event.key.keysym.scancode, event.key.keysym.mod,
-                                         event.key.repeat != 0});
+                                         event.key.repeat != 0, input.text.size()});
         if (slot < 0) break;
         down_[static_cast<std::size_t>(slot)] = true;
         if (!masked_[static_cast<std::size_t>(slot)]) io.KeysDown[slot] = true;
