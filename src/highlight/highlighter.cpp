@@ -54,16 +54,7 @@ std::vector<SpanList> Highlighter::highlight_range(std::string_view hint,
 }
 
 std::vector<StyledSpan> Highlighter::highlight_text(std::string_view hint, std::string_view text) const {
-  LineHighlighter lh(syntax_set, choose_grammar(hint), theme);
-  std::vector<StyledSpan> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const auto lf = text.find('\n', start);
-    const std::size_t end = lf == std::string_view::npos ? text.size() : lf + 1;
-    lh.highlight(text.substr(start, end - start), out);
-    start = end;
-  }
-  return out;
+  return text_cache->highlight(syntax_set, theme, choose_grammar(hint), text);
 }
 
 Highlighter make_highlighter(engine::SyntaxSet syntax_set, std::optional<engine::Theme> theme) {

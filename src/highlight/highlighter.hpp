@@ -17,6 +17,7 @@
 #include "highlight/line_cache.hpp"
 #include "highlight/rgb.hpp"
 #include "highlight/styled_span.hpp"
+#include "highlight/text_cache.hpp"
 #include "text/lines.hpp"
 
 namespace highlight {
@@ -24,14 +25,15 @@ namespace highlight {
 inline constexpr Rgb FALLBACK_FOREGROUND{0xC0, 0xC5, 0xCE};
 inline constexpr Rgb FALLBACK_BACKGROUND{0x2B, 0x30, 0x3B};
 
-// Read-only once built, apart from the checkpoint cache behind the document calls, which has its
-// own lock and never changes a result.
+// Read-only once built, apart from the checkpoint caches behind the document and text calls,
+// which have their own locks and never change a result.
 struct Highlighter {
   engine::SyntaxSet syntax_set;
   engine::Theme theme;
   Rgb foreground;
   Rgb background;
   std::unique_ptr<LineCache> cache = std::make_unique<LineCache>();
+  std::unique_ptr<TextCache> text_cache = std::make_unique<TextCache>();
 
   // The display name of the grammar chosen for the hint.
   std::string syntax_name(std::string_view hint) const;
@@ -47,7 +49,8 @@ struct Highlighter {
   // gives it, shared with the cache; what the terminal view asks for every frame.
   std::vector<SpanList> highlight_range(std::string_view hint, const text::Lines& lines,
                                                        std::size_t first, std::size_t end) const;
-  // The text cut after each line feed (kept); a line the engine fails on adds nothing.
+  // The text cut after each line feed (kept); a line the engine fails on adds nothing. Resumed
+  // from the lines and states of earlier calls, so an edit costs the lines it changed.
   std::vector<StyledSpan> highlight_text(std::string_view hint, std::string_view text) const;
 
   // The grammar for a hint: by extension, else by name, else "Plain Text".

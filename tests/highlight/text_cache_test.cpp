@@ -1,0 +1,137 @@
+// Resumable whole-text highlighting: every call equals a parse of the whole text from the start
+// with fresh state, over random texts and random edits in every grammar of the built-in set.
+#include "highlight/text_cache.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "highlight/highlighter.hpp"
+#include "text/file_io.hpp"
+
+namespace highlight {
+namespace {
+
+std::vector<std::string> lines_of_file(const std::filesystem::path& p) {
+  const auto text = text::read_text_file(p);
+  std::vector<std::string> out;
+  if (!text) return out;
+  for (std::size_t start = 0; start < text->size();) {
+    const std::size_t lf = std::min(text->find('\n', start), text->size());
+    out.push_back(text->substr(start, lf - start));
+    start = lf + 1;
+  }
+  return out;
+}
+
+// Lines to build texts from, per grammar: the grammar's own file and its syntax test files.
+std::vector<std::vector<std::string>> material(const engine::SyntaxSet& set) {
+  const std::filesystem::path dir = std::filesystem::path(PRAVELL_SOURCE_DIR) / "data/grammars";
+  std::vector<std::vector<std::string>> out(set.size());
+  for (std::size_t g = 0; g < set.size(); ++g) out[g] = lines_of_file(dir / set.info(g).file);
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "tests")) {
+    auto lines = lines_of_file(entry.path());
+    if (lines.empty()) continue;
+    const auto open = lines[0].find('"');
+    const auto close = lines[0].find('"', open + 1);
+    if (open == std::string::npos || close == std::string::npos) continue;
+    if (const auto g = set.find_by_file(lines[0].substr(open + 1, close - open - 1))) {
+      out[*g].insert(out[*g].begin(), lines.begin(), lines.end());
+    }
+  }
+  return out;
+}
+
+std::vector<StyledSpan> fresh(const Highlighter& h, std::size_t grammar, std::string_view text) {
+  LineHighlighter lh(h.syntax_set, grammar, h.theme);
+  std::vector<StyledSpan> out;
+  const std::vector<std::size_t> starts = line_starts(text);
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+    lh.highlight(text.substr(starts[i], end - starts[i]), out);
+  }
+  return out;
+}
+
+struct Random {
+  std::mt19937 gen;
+  std::size_t below(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(gen); }
+};
+
+// Runs of consecutive material lines, so that multi-line constructs cross checkpoints.
+std::string random_text(Random& rnd, const std::vector<std::string>& from, std::size_t lines) {
+  std::string text;
+  for (std::size_t n = 0; n < lines;) {
+    const std::size_t start = rnd.below(from.size());
+    for (std::size_t i = start; i < from.size() && i < start + 1 + rnd.below(40) && n < lines; ++i, ++n) {
+      text += from[i];
+      text += '\n';
+    }
+  }
+  if (rnd.below(3) == 0 && !text.empty()) text.pop_back();  // no line feed at the end
+  return text;
+}
+
+// An edit as typing makes them: a character, a line feed, a line of material, or a cut.
+void edit(Random& rnd, std::string& text, const std::vector<std::string>& from) {
+  const std::size_t at = rnd.below(text.size() + 1);
+  switch (rnd.below(5)) {
+    case 0: text.insert(at, 1, "x{}\"'/*#("[rnd.below(9)]); break;
+    case 1: text.insert(at, 1, '\n'); break;
+    case 2: text.insert(at, from[rnd.below(from.size())] + "\n"); break;
+    case 3: text.erase(at, 1 + rnd.below(3)); break;
+    default: text.erase(at, rnd.below(400)); break;
+  }
+}
+
+TEST(TextCache, LineStartsCutAfterEachLineFeed) {
+  const struct {
+    std::string_view text;
+    std::vector<std::size_t> starts;
+  } cases[] = {
+      {"", {}}, {"a", {0}}, {"a\n", {0}}, {"a\nb", {0, 2}}, {"\n\n", {0, 1}}, {"ab\n\ncd\n", {0, 3, 4}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(line_starts(c.text), c.starts) << c.text;
+}
+
+TEST(TextCache, CachedEqualsFreshForRandomEditsInEveryGrammar) {
+  const Highlighter& h = highlighter();
+  const auto texts = material(h.syntax_set);
+  TextCache cache;  // one for all grammars, so slots are also reused and evicted
+  for (std::size_t g = 0; g < h.syntax_set.size(); ++g) {
+    const auto& from = texts[g];
+    ASSERT_FALSE(from.empty()) << h.syntax_set.info(g).name;
+    Random rnd{std::mt19937(static_cast<unsigned>(2000 + g))};
+    // Two texts of the grammar, asked for in turn like two tabs, and now and then an older one.
+    std::vector<std::string> docs{random_text(rnd, from, 60 + rnd.below(200)), random_text(rnd, from, 5 + rnd.below(60))};
+    std::vector<std::string> history;
+    for (int step = 0; step < 12; ++step) {
+      std::string& doc = docs[step % 2];
+      if (rnd.below(5) == 0 && !history.empty()) {
+        doc = history[rnd.below(history.size())];
+      } else {
+        for (std::size_t e = 1 + rnd.below(3); e > 0; --e) edit(rnd, doc, from);
+      }
+      history.push_back(doc);
+      SCOPED_TRACE(h.syntax_set.info(g).name + " step " + std::to_string(step));
+      ASSERT_EQ(cache.highlight(h.syntax_set, h.theme, g, doc), fresh(h, g, doc));
+    }
+  }
+}
+
+TEST(TextCache, EmptyAndUnchangedTexts) {
+  const Highlighter& h = highlighter();
+  const std::size_t c = h.choose_grammar("c");
+  TextCache cache;
+  EXPECT_TRUE(cache.highlight(h.syntax_set, h.theme, c, "").empty());
+  const std::string text = "/* a\n b */ int x;\n";
+  const auto first = cache.highlight(h.syntax_set, h.theme, c, text);
+  EXPECT_EQ(first, fresh(h, c, text));
+  EXPECT_EQ(cache.highlight(h.syntax_set, h.theme, c, text), first);
+  EXPECT_TRUE(cache.highlight(h.syntax_set, h.theme, c, "").empty());
+  EXPECT_EQ(cache.highlight(h.syntax_set, h.theme, c, text), first);
+}
+
+}  // namespace
+}  // namespace highlight
