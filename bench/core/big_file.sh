@@ -9,12 +9,15 @@
 # the repository, else /work/shared/tools/latency.sh); LAT_ARGS adds options to it (default:
 # -n 40, so the typing makes 40 edits).
 # pravell uses the tool's own preset: Ctrl+End, Up, typing "x", Ctrl+Q twice.
+# Last comes the floor for pravell's screen: bench_screen_replay shows the screen pravell shows
+# at the end of the file (captured in a 120x40 tmux) and answers each key without any work, so
+# what it measures is what tmux's handling of that screen costs any program.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 latency="${LATENCY:-$here/../shared/tools/latency.sh}"
 [ -x "$latency" ] || [ -n "${LATENCY:-}" ] || latency=/work/shared/tools/latency.sh
 (cd "$here" && cmake --preset release >/dev/null &&
-  cmake --build --preset release --target pravell bench_buffer_memory bench_write_c_file >/dev/null)
+  cmake --build --preset release --target pravell bench_buffer_memory bench_write_c_file bench_screen_replay >/dev/null)
 bin="$here/build/release"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -42,3 +45,19 @@ for editor in "$bin/src/pravell" "$@"; do
   out="$work/$(basename "${editor%% *}")"
   "$latency" "${lat_args[@]}" -o "$out" "$editor" "$file" | sed -n '/^editor:/,$p'
 done
+
+echo "== floor: pravell's screen at the end of the file, no work per key"
+sock="$work/tmux.sock"
+tmux -S "$sock" -f /dev/null new-session -d -s cap -x 120 -y 40 "$bin/src/pravell $file"
+sleep 1
+tmux -S "$sock" send-keys -t cap C-End
+for _ in $(seq 600); do
+  tmux -S "$sock" capture-pane -p -t cap | grep -q "Ln $(($(wc -l <"$file") + 1))," && break
+  sleep 0.05
+done
+tmux -S "$sock" capture-pane -p -e -N -t cap >"$work/screen.txt"
+tmux -S "$sock" kill-server
+# The generated file repeats this line, so it is both among its first lines and on that screen.
+LAT_END=Down LAT_QUIT='C-q|C-q' LAT_MARKER="int line_count = 0, tab_count = 0;" \
+  "$latency" "${lat_args[@]}" -o "$work/floor" "$bin/bench/ui/bench_screen_replay $work/screen.txt" "$file" |
+  sed -n '/^editor:/,$p'

@@ -49,4 +49,11 @@ void write_c_source(const std::filesystem::path& path, std::size_t bytes) {
   }
 }
 
+std::filesystem::path big_c_file(const std::filesystem::path& folder) {
+  const auto p = std::filesystem::temp_directory_path() / folder / "big.c";
+  std::filesystem::create_directories(p.parent_path());
+  if (!std::filesystem::exists(p)) write_c_source(p);
+  return p;
+}
+
 }  // namespace bench_core

@@ -13,4 +13,8 @@ inline constexpr std::size_t BIG_C_BYTES = 8u << 20;
 // (a little less: the file ends at a line end).
 void write_c_source(const std::filesystem::path& path, std::size_t bytes = BIG_C_BYTES);
 
+// The big file in the system's temporary folder under `folder`, written on first use and kept
+// for later runs.
+std::filesystem::path big_c_file(const std::filesystem::path& folder);
+
 }  // namespace bench_core

@@ -15,12 +15,7 @@ namespace {
 constexpr std::uint16_t W = 120, H = 40;
 
 const std::filesystem::path& big_c_file() {
-  static const std::filesystem::path path = [] {
-    const auto p = std::filesystem::temp_directory_path() / "pravell-bench-ui" / "big.c";
-    std::filesystem::create_directories(p.parent_path());
-    if (!std::filesystem::exists(p)) bench_core::write_c_source(p);
-    return p;
-  }();
+  static const std::filesystem::path path = bench_core::big_c_file("pravell-bench-ui");
   return path;
 }
 

@@ -24,11 +24,7 @@ struct Explorer : ::testing::Test {
   test_support::TempDir dir;
   PravellApp app;
 
-  fs::path file(const fs::path& relative, const std::string& content = "x") {
-    fs::create_directories((dir.path / relative).parent_path());
-    std::ofstream(dir.path / relative, std::ios::binary) << content;
-    return dir.path / relative;
-  }
+  fs::path file(const fs::path& relative, const std::string& content = "x") { return dir.write(relative, content); }
   void load() { app.tree = files::FileTree::load(dir.path); }
   void frames() {
     headless.frame(app);
@@ -104,7 +100,7 @@ TEST_F(Explorer, RowsInTreeOrderWithMarksAndColours) {
 
 TEST_F(Explorer, RowsStartAtTheirDepthsIndentation) {
   fs::path deep;
-  for (int d = 0; d <= 10; ++d) deep /= "d" + std::to_string(d);
+  for (int d = 0; d <= 10; ++d) deep /= fs::path("d") += std::to_string(d);
   file(deep / "f");
   load();
   frames();

@@ -27,11 +27,7 @@ struct QuickOpen : ::testing::Test {
   test_support::TempDir dir;
   PravellApp app;
 
-  fs::path file(const fs::path& relative, const std::string& content = "x") {
-    fs::create_directories((dir.path / relative).parent_path());
-    std::ofstream(dir.path / relative, std::ios::binary) << content;
-    return dir.path / relative;
-  }
+  fs::path file(const fs::path& relative, const std::string& content = "x") { return dir.write(relative, content); }
   void load() { app.tree = files::FileTree::load(dir.path); }
   // Numbered files f000.txt, f001.txt, … in the workspace.
   void numbered(int count) {

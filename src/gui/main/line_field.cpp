@@ -8,26 +8,15 @@
 #include <optional>
 #include <string_view>
 
+#include "gui/widgets/text_nav.hpp"
 #include "text/utf8.hpp"
 
 namespace gui {
 
 namespace {
 
-bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::size_t previous_char(std::string_view s, std::size_t pos) {
-  if (pos == 0) return 0;
-  --pos;
-  while (pos > 0 && continuation(s[pos])) --pos;
-  return pos;
-}
-
-std::size_t following_char(std::string_view s, std::size_t pos) {
-  if (pos >= s.size()) return s.size();
-  text::next_char(s, pos);
-  return pos;
-}
+using widgets::next_char;
+using widgets::prev_char;
 
 // What may be inserted: valid UTF-8 without line breaks or other control characters.
 std::string insertable(std::string_view typed) {
@@ -51,7 +40,7 @@ float width_of(std::string_view s) {
 std::size_t offset_at(std::string_view s, float x) {
   std::size_t pos = 0;
   while (pos < s.size()) {
-    const std::size_t next = following_char(s, pos);
+    const std::size_t next = next_char(s, pos);
     const float left = width_of(s.substr(0, pos));
     const float right = width_of(s.substr(0, next));
     if (x < (left + right) / 2.0f) return pos;
@@ -75,7 +64,7 @@ bool edit(shell::Context& ctx, std::string& text, std::size_t& caret) {
     switch (p.key) {
       case SDLK_BACKSPACE:
         if (caret > 0) {
-          const std::size_t from = previous_char(text, caret);
+          const std::size_t from = prev_char(text, caret);
           text.erase(from, caret - from);
           caret = from;
           changed = true;
@@ -83,12 +72,12 @@ bool edit(shell::Context& ctx, std::string& text, std::size_t& caret) {
         break;
       case SDLK_DELETE:
         if (caret < text.size()) {
-          text.erase(caret, following_char(text, caret) - caret);
+          text.erase(caret, next_char(text, caret) - caret);
           changed = true;
         }
         break;
-      case SDLK_LEFT: caret = previous_char(text, caret); break;
-      case SDLK_RIGHT: caret = following_char(text, caret); break;
+      case SDLK_LEFT: caret = prev_char(text, caret); break;
+      case SDLK_RIGHT: caret = next_char(text, caret); break;
       case SDLK_HOME: caret = 0; break;
       case SDLK_END: caret = text.size(); break;
       case SDLK_v:
@@ -109,11 +98,7 @@ bool edit(shell::Context& ctx, std::string& text, std::size_t& caret) {
 }
 
 // A caret kept from an earlier frame may no longer fit the text (the text was replaced).
-std::size_t clamp_caret(std::string_view s, std::size_t caret) {
-  caret = std::min(caret, s.size());
-  while (caret > 0 && caret < s.size() && continuation(s[caret])) --caret;
-  return caret;
-}
+std::size_t clamp_caret(std::string_view s, std::size_t caret) { return widgets::floor_boundary(s, caret); }
 
 // The horizontal scroll that shows the caret and leaves no empty room after the text.
 float keep_in_view(float scroll, float caret_x, float text_width, float inner_width) {
