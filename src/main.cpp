@@ -12,6 +12,7 @@
 #include "term/raw_mode.hpp"
 #include "tui/terminal.hpp"
 #include "ui/draw.hpp"
+#include "ui/theme.hpp"
 
 namespace {
 
@@ -47,6 +48,12 @@ int run(const std::optional<std::string>& path) {
   app::App app = app::App::create(path);
   while (!app.should_quit) {
     if (auto d = terminal->draw([&](tui::Frame& f) { ui::draw(f, app); }); !d) return fail(d.error(), &*raw);
+    // Once the user pauses, the highlighter parses ahead of the view in short slices. Not at once:
+    // the frame just written reaches the screen only when this process lets the CPU go.
+    if (!input->ready(ui::WARM_AFTER_MS)) {
+      while (ui::warm_highlighting(app) && !input->ready()) {
+      }
+    }
     auto event = input->next_event();
     if (!event) return fail(event.error(), &*raw);
     if (const auto* key = std::get_if<term::KeyEvent>(&*event)) {

@@ -53,6 +53,10 @@ std::vector<SpanList> Highlighter::highlight_range(std::string_view hint,
   return cache->highlight(syntax_set, theme, choose_grammar(hint), lines, first, end);
 }
 
+bool Highlighter::warm(std::string_view hint, const text::Lines& lines, std::size_t budget) const {
+  return cache->warm(syntax_set, theme, choose_grammar(hint), lines, budget);
+}
+
 std::vector<StyledSpan> Highlighter::highlight_text(std::string_view hint, std::string_view text) const {
   return text_cache->highlight(syntax_set, theme, choose_grammar(hint), text);
 }

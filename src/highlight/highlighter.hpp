@@ -49,6 +49,9 @@ struct Highlighter {
   // gives it, shared with the cache; what the terminal view asks for every frame.
   std::vector<SpanList> highlight_range(std::string_view hint, const text::Lines& lines,
                                                        std::size_t first, std::size_t end) const;
+  // Parses up to `budget` further lines of the document last highlighted, for a later jump, when
+  // `lines` are still the lines of that call; returns whether more remains. Results never change.
+  bool warm(std::string_view hint, const text::Lines& lines, std::size_t budget) const;
   // The text cut after each line feed (kept); a line the engine fails on adds nothing. Resumed
   // from the lines and states of earlier calls, so an edit costs the lines it changed.
   std::vector<StyledSpan> highlight_text(std::string_view hint, std::string_view text) const;

@@ -190,4 +190,31 @@ std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const e
   return out;
 }
 
+bool LineCache::warm(const engine::SyntaxSet& set, const engine::Theme& theme, std::size_t grammar,
+                     const text::Lines& lines, std::size_t budget) {
+  const std::lock_guard lock(mutex_);
+  const auto last = std::max_element(slots_.begin(), slots_.end(),
+                                     [](const DocumentSlot& a, const DocumentSlot& b) { return a.used < b.used; });
+  if (last == slots_.end() || last->grammar != grammar || last->states.empty()) return false;
+  DocumentSlot& slot = *last;
+  // The checkpoints hold for the lines the slot saw; others may differ anywhere.
+  if (slot.seen.size != lines.size() || common_prefix(slot.seen, lines) != lines.size()) return false;
+  const std::size_t start = (slot.states.size() - 1) * CHECKPOINT_LINES;
+  if (start + CHECKPOINT_LINES >= lines.size()) return false;
+  if (!slot.highlighter) slot.highlighter = std::make_unique<LineHighlighter>(set, grammar, theme);
+  LineHighlighter& lh = *slot.highlighter;
+  lh.set_state(slot.states.back());
+  // A whole number of checkpoint spans, so the next slice starts where this one stopped.
+  const std::size_t span = (std::max<std::size_t>(budget, 1) + CHECKPOINT_LINES - 1) / CHECKPOINT_LINES;
+  const std::size_t stop = std::min(lines.size(), start + span * CHECKPOINT_LINES);
+  for (std::size_t i = start; i < stop; ++i) {
+    if (i % CHECKPOINT_LINES == 0 && i / CHECKPOINT_LINES == slot.states.size()) slot.states.push_back(lh.state());
+    lh.advance(lines[i]);
+  }
+  if (stop < lines.size() && stop % CHECKPOINT_LINES == 0 && stop / CHECKPOINT_LINES == slot.states.size()) {
+    slot.states.push_back(lh.state());
+  }
+  return (slot.states.size() - 1) * CHECKPOINT_LINES + CHECKPOINT_LINES < lines.size();
+}
+
 }  // namespace highlight

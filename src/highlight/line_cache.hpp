@@ -87,9 +87,13 @@ class LineCache {
  public:
   // The lists of lines [first, end) of `lines` (end clamped to the number of lines), as a parse
   // from line 0 with fresh state gives them.
-  std::vector<SpanList> highlight(const engine::SyntaxSet& set, const engine::Theme& theme,
-                                                 std::size_t grammar, const text::Lines& lines,
-                                                 std::size_t first, std::size_t end);
+  std::vector<SpanList> highlight(const engine::SyntaxSet& set, const engine::Theme& theme, std::size_t grammar,
+                                  const text::Lines& lines, std::size_t first, std::size_t end);
+  // Extends the checkpoints of the document last highlighted by up to `budget` lines, so that a
+  // later jump further down parses little. Works only when `lines` are exactly the lines of that
+  // last call, which the checkpoints are checked against; returns whether more remains to do.
+  bool warm(const engine::SyntaxSet& set, const engine::Theme& theme, std::size_t grammar,
+            const text::Lines& lines, std::size_t budget);
 
  private:
   // The slot that best matches the lines, or a new or least recently used one.

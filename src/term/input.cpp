@@ -96,6 +96,12 @@ std::expected<bool, text::IoError> Input::read_some(int timeout_ms) {
   return true;
 }
 
+bool Input::ready(int timeout_ms) {
+  if (next_key_ < keys_.size() || !pending_.empty()) return true;
+  pollfd fds[2] = {{fd_, POLLIN, 0}, {wake_read_, POLLIN, 0}};
+  return ::poll(fds, 2, timeout_ms) != 0;  // an error also ends the wait: next_event reports it
+}
+
 std::expected<Event, text::IoError> Input::next_event() {
   for (;;) {
     if (next_key_ < keys_.size()) return keys_[next_key_++];

@@ -1,4 +1,5 @@
-// The input side of the terminal: a blocking wait for the next key or resize, with no timer.
+// The input side of the terminal: a blocking wait for the next key or resize, with no timer, and
+// a look whether one is there, for work done while the user does nothing.
 //
 // Keys and resizes are waited for together: SIGWINCH writes a byte into a self-pipe that is polled
 // beside the terminal. Escape rule: when the bytes read so far end in an unfinished sequence (a lone
@@ -32,6 +33,8 @@ class Input {
   // Blocks until the next event. A resize carries the size the terminal then reports (0 by 0 when it
   // cannot tell). The end of the input is an error (EIO), so a closed terminal cannot spin the loop.
   std::expected<Event, text::IoError> next_event();
+  // Whether an event (input or a resize) is there to be taken, waiting up to `timeout_ms` for one.
+  bool ready(int timeout_ms = 0);
 
  private:
   Input(int fd, int wake_read, int wake_write);

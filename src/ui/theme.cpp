@@ -28,6 +28,11 @@ std::vector<highlight::SpanList> highlight_rows(std::string_view hint, const tex
   return highlight::highlighter().highlight_range(hint, lines, first, end);
 }
 
+bool warm_highlighting(const app::App& app) {
+  const buffer::Buffer* b = app.active_buffer();
+  return b != nullptr && highlight::highlighter().warm(b->extension(), b->lines, WARM_LINES);
+}
+
 tui::Style piece_style(const highlight::StyledSpan& piece) {
   const auto& fg = piece.style.foreground;
   return tui::Style{tui::Color::rgb(fg.r, fg.g, fg.b), std::nullopt, modifiers_of(piece.style.font_style)};

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/app.hpp"
 #include "highlight/line_cache.hpp"
 #include "text/lines.hpp"
 #include "tui/style.hpp"
@@ -26,6 +27,16 @@ ThemeColors theme_colors();
 // state it kept at an unchanged line before `first`, and shares the lists with its cache.
 std::vector<highlight::SpanList> highlight_rows(std::string_view hint, const text::Lines& lines,
                                                 std::size_t first, std::size_t end);
+
+// Lines parsed ahead in one slice of idle time: about 2 ms of C, so a key pressed meanwhile
+// waits no longer than that.
+inline constexpr std::size_t WARM_LINES = 256;
+// The pause after a frame before parsing ahead starts.
+inline constexpr int WARM_AFTER_MS = 20;
+
+// Parses one slice of the active document ahead of the view, so that a jump far down is quick;
+// returns whether more remains. Call it only right after a frame, when the lines are those drawn.
+bool warm_highlighting(const app::App& app);
 
 // The terminal style of a piece: its foreground and its font style; no background.
 tui::Style piece_style(const highlight::StyledSpan& piece);

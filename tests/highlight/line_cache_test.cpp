@@ -133,6 +133,8 @@ TEST(LineCache, CachedEqualsFreshForRandomEditsInEveryGrammar) {
         const Spans want(all.begin() + static_cast<std::ptrdiff_t>(std::min(first, stop)),
                          all.begin() + static_cast<std::ptrdiff_t>(stop));
         ASSERT_EQ(got, want);
+        // Parsing ahead in idle time, as the terminal program does after a frame.
+        if (rnd.below(3) == 0) cache.warm(h.syntax_set, h.theme, g, doc, 1 + rnd.below(100));
       }
     }
   }
@@ -181,6 +183,36 @@ TEST(LineCache, DocumentCallsEqualTheFreshListCall) {
   plain[1] = "*/";
   const Spans edited = h.highlight_lines("c", plain, 300);
   EXPECT_EQ(range(h, doc, 100, 300), Spans(edited.begin() + 100, edited.end()));
+}
+
+TEST(LineCache, WarmingParsesAheadOnlyForTheLinesLastHighlighted) {
+  const Highlighter& h = highlighter();
+  const std::size_t c = h.choose_grammar("c");
+  text::Lines doc;
+  for (int i = 0; i < 1000; ++i) doc.push_back(i % 9 == 0 ? "/* x" : i % 9 == 4 ? "*/ int y;" : "z(\"s\");");
+  LineCache cache;
+  EXPECT_FALSE(cache.warm(h.syntax_set, h.theme, c, doc, 100));  // nothing highlighted yet
+  (void)cache.highlight(h.syntax_set, h.theme, c, doc, 0, 10);
+  EXPECT_FALSE(cache.warm(h.syntax_set, h.theme, h.choose_grammar("py"), doc, 100));  // another grammar
+  text::Lines edited = doc;
+  edited.set(3, "*/");
+  EXPECT_FALSE(cache.warm(h.syntax_set, h.theme, c, edited, 100));  // not the lines last seen
+  int slices = 0;
+  while (cache.warm(h.syntax_set, h.theme, c, doc, 128)) ++slices;
+  EXPECT_EQ(slices, 7);  // 128 lines a slice from line 0; the last checkpoint is at line 992
+  const Spans all = fresh(h, c, doc);
+  Spans got;
+  for (const SpanList& spans : cache.highlight(h.syntax_set, h.theme, c, doc, 990, 1000)) got.push_back(*spans);
+  EXPECT_EQ(got, Spans(all.begin() + 990, all.end()));
+  // After an edit the checkpoints past it are dropped, then rebuilt ahead from the edit.
+  got.clear();
+  for (const SpanList& spans : cache.highlight(h.syntax_set, h.theme, c, edited, 0, 10)) got.push_back(*spans);
+  while (cache.warm(h.syntax_set, h.theme, c, edited, 100)) {
+  }
+  const Spans want = fresh(h, c, edited);
+  got.clear();
+  for (const SpanList& spans : cache.highlight(h.syntax_set, h.theme, c, edited, 900, 1000)) got.push_back(*spans);
+  EXPECT_EQ(got, Spans(want.begin() + 900, want.end()));
 }
 
 TEST(LineCache, ThreadsHighlightingDocumentsAtOnceGetFreshResults) {

@@ -107,6 +107,24 @@ TEST(Input, KeysOfOneReadComeOneByOne) {
   EXPECT_EQ(key_of(in->next_event()), KeyEvent::character(U'b'));
 }
 
+TEST(Input, ReadyTellsWhetherAnEventWaitsWithoutTakingIt) {
+  Pipe p;
+  auto in = Input::open(p.read);
+  ASSERT_TRUE(in);
+  EXPECT_FALSE(in->ready());
+  EXPECT_FALSE(in->ready(5));  // waited, nothing came
+  p.send("ab");
+  EXPECT_TRUE(in->ready());
+  EXPECT_EQ(key_of(in->next_event()), KeyEvent::character(U'a'));
+  EXPECT_TRUE(in->ready());  // 'b' was read with 'a' and waits decoded
+  EXPECT_EQ(key_of(in->next_event()), KeyEvent::character(U'b'));
+  EXPECT_FALSE(in->ready());
+  ASSERT_EQ(::raise(SIGWINCH), 0);
+  EXPECT_TRUE(in->ready());
+  auto e = in->next_event();
+  EXPECT_TRUE(e && std::holds_alternative<ResizeEvent>(*e));
+}
+
 TEST(Input, LoneEscapeIsEscAfterTheWait) {
   Pipe p;
   auto in = Input::open(p.read);
