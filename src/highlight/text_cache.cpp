@@ -13,11 +13,23 @@ struct Shared {
   std::size_t suffix = 0;  // bytes equal from the end, not overlapping the prefix
 };
 
+// Compared in blocks with memcmp first: the texts are megabytes long and mostly equal.
+constexpr std::size_t BLOCK = 4096;
+
 Shared shared_bytes(std::string_view a, std::string_view b) {
   Shared s;
-  s.prefix = static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
-  const std::size_t room = std::min(a.size(), b.size()) - s.prefix;
-  while (s.suffix < room && a[a.size() - 1 - s.suffix] == b[b.size() - 1 - s.suffix]) ++s.suffix;
+  const std::size_t n = std::min(a.size(), b.size());
+  while (s.prefix + BLOCK <= n && std::memcmp(a.data() + s.prefix, b.data() + s.prefix, BLOCK) == 0) s.prefix += BLOCK;
+  while (s.prefix < n && a[s.prefix] == b[s.prefix]) ++s.prefix;
+  const std::size_t room = n - s.prefix;
+  const char* ae = a.data() + a.size();
+  const char* be = b.data() + b.size();
+  while (s.suffix + BLOCK <= room && std::memcmp(ae - s.suffix - BLOCK, be - s.suffix - BLOCK, BLOCK) == 0) {
+    s.suffix += BLOCK;
+  }
+  while (s.suffix < room && ae[-1 - static_cast<std::ptrdiff_t>(s.suffix)] == be[-1 - static_cast<std::ptrdiff_t>(s.suffix)]) {
+    ++s.suffix;
+  }
   return s;
 }
 
