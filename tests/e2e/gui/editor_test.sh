@@ -60,7 +60,11 @@ xdotool type --delay 20 "zz"
 xdotool mousemove --window "$WIN" 900 300 click 1
 sleep 0.3
 xdotool key --delay 20 ctrl+Home End
-xdotool type --delay 20 " olá 😀"
+xdotool type --delay 20 " ol"
+# Characters outside the keyboard map are typed through a key that xdotool maps for a moment;
+# a slow pace lets the program read each one before the map changes back.
+xdotool type --delay 250 "á 😀"
+sleep 0.3
 xdotool key --delay 20 BackSpace Down End
 xdotool type --delay 20 "!"
 xdotool key --delay 20 ctrl+Home Return
