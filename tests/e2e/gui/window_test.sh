@@ -6,30 +6,9 @@
 set -uo pipefail
 GUI=$1
 HERE=$(cd "$(dirname "$0")" && pwd)
-SKIP=77
-
-for tool in Xvfb xdotool xwininfo xprop import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (packages xvfb, xdotool, x11-utils, imagemagick)"
-    exit $SKIP
-  fi
-done
-
-WORK=$(mktemp -d /tmp/pravell-e2e-gui-XXXXXX)
-XVFB_PID=
-GUI_PID=
-cleanup() {
-  [[ -n $GUI_PID ]] && kill "$GUI_PID" 2>/dev/null
-  [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [[ -f $WORK/gui.err ]] && sed 's/^/  gui: /' "$WORK/gui.err" | head -40; exit 1; }
-
-# In a sanitizer build the display stack (Mesa, libX11, D-Bus) leaks at exit from libraries SDL has
-# already unloaded, so no suppression can name them; leaks of our own code are the headless tests'.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export PRAVELL_BACKEND=x11
+TOOLS="xprop import convert"
+# shellcheck source=x11.sh
+. "$HERE/x11.sh"
 
 # Without any display: a toolkit error, never a silent run without a window.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$GUI" "$WORK" 2>&1 >/dev/null)
@@ -43,33 +22,10 @@ out=$(LD_LIBRARY_PATH="$WORK/libs" timeout 20 "$GUI" "$WORK" 2>&1 >/dev/null)
 rc=$?
 [[ $rc -eq 1 && $out == "Error: "*libSDL2-2.0.so.0* ]] || fail "unloadable SDL: status $rc, stderr: $out"
 
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-exec 3>&-
-for _ in $(seq 50); do [[ -s $WORK/display ]] && break; sleep 0.1; done
-if [[ ! -s $WORK/display ]] || ! kill -0 "$XVFB_PID" 2>/dev/null; then
-  echo "SKIP: Xvfb cannot run here: $(head -3 "$WORK/xvfb.log")"
-  exit $SKIP
-fi
-export DISPLAY=":$(head -1 "$WORK/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+start_x
 
 mkdir -p "$WORK/ws/src"
 printf 'fn main() {}\n' >"$WORK/ws/src/main.rs"
-
-start() {
-  "$GUI" "$WORK/ws" >"$WORK/gui.out" 2>"$WORK/gui.err" &
-  GUI_PID=$!
-  WIN=
-  for _ in $(seq 100); do
-    WIN=$(xdotool search --name '^pravell$' 2>/dev/null | head -1)
-    [[ -n $WIN ]] && break
-    kill -0 "$GUI_PID" 2>/dev/null || fail "pravell-gui ended before its window appeared"
-    sleep 0.1
-  done
-  [[ -n $WIN ]] || fail "no window titled pravell"
-}
 
 # Waits for the program to end; its status in RC.
 finish() {
@@ -82,7 +38,7 @@ finish() {
 
 pixel() { convert "$WORK/shot.png" -format "%[hex:u.p{$1,$2}]" info: 2>/dev/null | cut -c1-6; }
 
-start
+start_gui "$WORK/ws"
 info=$(xwininfo -id "$WIN")
 grep -q "\"pravell\"" <<<"$info" || fail "title: $info"
 grep -q "Width: 1100" <<<"$info" || fail "width: $info"
@@ -122,7 +78,7 @@ finish "Ctrl+Q"
 [[ $RC -eq 0 ]] || fail "status after Ctrl+Q: $RC"
 
 # SIGTERM arrives as a close request; nothing is modified, so the window closes.
-start
+start_gui "$WORK/ws"
 sleep 0.5
 kill -TERM "$GUI_PID"
 finish "SIGTERM"
