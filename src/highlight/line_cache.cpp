@@ -23,6 +23,19 @@ bool same_owner(const std::weak_ptr<const text::Chunk>& seen, const text::ChunkP
   return !seen.owner_before(now) && !now.owner_before(seen);
 }
 
+// Keeps `state` as the checkpoint before line i when i is the next line that gets one.
+void add_checkpoint(DocumentSlot& slot, std::size_t i, const engine::ParseState& state) {
+  if (i % CHECKPOINT_LINES == 0 && i / CHECKPOINT_LINES == slot.states.size()) slot.states.push_back(state);
+}
+
+// The slot's line highlighter, made on first use; a new slot's first checkpoint is its fresh state.
+LineHighlighter& highlighter_of(DocumentSlot& slot, const engine::SyntaxSet& set, std::size_t grammar,
+                                const engine::Theme& theme) {
+  if (!slot.highlighter) slot.highlighter = std::make_unique<LineHighlighter>(set, grammar, theme);
+  if (slot.states.empty()) slot.states.push_back(slot.highlighter->state());
+  return *slot.highlighter;
+}
+
 }  // namespace
 
 void remember(SeenLines& seen, const text::Lines& lines, std::size_t hold_from, std::size_t hold_to) {
@@ -117,19 +130,13 @@ std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const e
   std::size_t prefix = 0;
   DocumentSlot& slot = slot_for(grammar, lines, prefix);
 
-  if (!slot.highlighter) slot.highlighter = std::make_unique<LineHighlighter>(set, grammar, theme);
-  LineHighlighter& lh = *slot.highlighter;
-  // A slot starts empty, with a new highlighter whose state is the fresh one.
-  if (slot.states.empty()) slot.states.push_back(lh.state());
+  LineHighlighter& lh = highlighter_of(slot, set, grammar, theme);
   // State k holds while lines [0, k * CHECKPOINT_LINES) are unchanged.
   const std::size_t valid = std::min(slot.states.size(), prefix / CHECKPOINT_LINES + 1);
   slot.states.erase(slot.states.begin() + static_cast<std::ptrdiff_t>(valid), slot.states.end());
   const std::size_t k = std::min(first / CHECKPOINT_LINES, valid - 1);
   const std::size_t start = k * CHECKPOINT_LINES;
 
-  auto checkpoint = [&slot](std::size_t i, const engine::ParseState& state) {
-    if (i % CHECKPOINT_LINES == 0 && i / CHECKPOINT_LINES == slot.states.size()) slot.states.push_back(state);
-  };
   // Up to the window only the state matters.
   const std::size_t window_first = std::max(start, first - std::min(first, CHECKPOINT_LINES));
   bool in_sync = false;  // whether the line highlighter is at the state before line i
@@ -137,7 +144,7 @@ std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const e
     lh.set_state(slot.states[k]);
     in_sync = true;
     for (std::size_t i = start; i < window_first; ++i) {
-      checkpoint(i, lh.state());
+      add_checkpoint(slot, i, lh.state());
       lh.advance(lines[i]);
     }
   }
@@ -155,7 +162,7 @@ std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const e
   std::size_t c = lines.chunk_of(window_first);
   std::size_t last_reused = SIZE_MAX;  // index in the old window of the line reused just before
   for (std::size_t i = window_first; i < end; ++i) {
-    checkpoint(i, *state);
+    add_checkpoint(slot, i, *state);
     while (chunk_end(lines, c) <= i) ++c;
     const text::Chunk* chunk = lines.chunk(c).get();
     const std::size_t j = i - lines.chunk_start(c);
@@ -201,19 +208,16 @@ bool LineCache::warm(const engine::SyntaxSet& set, const engine::Theme& theme, s
   if (slot.seen.size != lines.size() || common_prefix(slot.seen, lines) != lines.size()) return false;
   const std::size_t start = (slot.states.size() - 1) * CHECKPOINT_LINES;
   if (start + CHECKPOINT_LINES >= lines.size()) return false;
-  if (!slot.highlighter) slot.highlighter = std::make_unique<LineHighlighter>(set, grammar, theme);
-  LineHighlighter& lh = *slot.highlighter;
+  LineHighlighter& lh = highlighter_of(slot, set, grammar, theme);
   lh.set_state(slot.states.back());
   // A whole number of checkpoint spans, so the next slice starts where this one stopped.
   const std::size_t span = (std::max<std::size_t>(budget, 1) + CHECKPOINT_LINES - 1) / CHECKPOINT_LINES;
   const std::size_t stop = std::min(lines.size(), start + span * CHECKPOINT_LINES);
   for (std::size_t i = start; i < stop; ++i) {
-    if (i % CHECKPOINT_LINES == 0 && i / CHECKPOINT_LINES == slot.states.size()) slot.states.push_back(lh.state());
+    add_checkpoint(slot, i, lh.state());
     lh.advance(lines[i]);
   }
-  if (stop < lines.size() && stop % CHECKPOINT_LINES == 0 && stop / CHECKPOINT_LINES == slot.states.size()) {
-    slot.states.push_back(lh.state());
-  }
+  if (stop < lines.size()) add_checkpoint(slot, stop, lh.state());
   return (slot.states.size() - 1) * CHECKPOINT_LINES + CHECKPOINT_LINES < lines.size();
 }
 

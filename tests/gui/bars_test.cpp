@@ -26,10 +26,7 @@ struct Bars : ::testing::Test {
   test_support::TempDir dir;
   PravellApp app;
 
-  fs::path file(const std::string& name, const std::string& content = "x") {
-    std::ofstream(dir.path / name, std::ios::binary) << content;
-    return dir.path / name;
-  }
+  fs::path file(const std::string& name, const std::string& content = "x") { return dir.write(name, content); }
   // Two frames: the bars' heights follow their contents from the frame after a change.
   void frames() {
     headless.frame(app);

@@ -21,20 +21,14 @@ using test_gui::press;
 constexpr const char* CLOSE = "Fechar aba";
 constexpr const char* QUIT = "Sair";
 
-std::string read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_support::read_bytes;
 
 struct Dialogs : ::testing::Test {
   test_gui::Headless headless;
   test_support::TempDir dir;
   PravellApp app;
 
-  fs::path file(const std::string& name, const std::string& content = "saved") {
-    std::ofstream(dir.path / name, std::ios::binary) << content;
-    return dir.path / name;
-  }
+  fs::path file(const std::string& name, const std::string& content = "saved") { return dir.write(name, content); }
   // Opens the named files as tabs; those marked with a leading '*' get edited.
   void tabs(std::initializer_list<std::string> names) {
     for (std::string n : names) {
@@ -111,7 +105,7 @@ TEST_F(Dialogs, DiscardClosesAndLeavesTheFile) {
   press_button(CLOSE, "Descartar");
   EXPECT_EQ(names(), std::vector<std::string>{"b.txt"});
   EXPECT_EQ(app.status, "Fechado: a.txt");
-  EXPECT_EQ(read(dir.path / "a.txt"), "saved");
+  EXPECT_EQ(read_bytes(dir.path / "a.txt"), "saved");
   EXPECT_FALSE(app.pending_close.has_value());
 }
 
@@ -121,7 +115,7 @@ TEST_F(Dialogs, SaveAndCloseWritesTheTextAsEdited) {
   app.close_tab(0);
   headless.frame(app);
   press_button(CLOSE, "Salvar e fechar");
-  EXPECT_EQ(read(dir.path / "a.txt"), "one\r\ntwo");
+  EXPECT_EQ(read_bytes(dir.path / "a.txt"), "one\r\ntwo");
   EXPECT_TRUE(app.tabs.empty());
   EXPECT_EQ(app.status, "Fechado: a.txt");
   EXPECT_FALSE(app.pending_close.has_value());
@@ -171,7 +165,7 @@ TEST_F(Dialogs, APendingIndexThatNowNamesAnotherTabOrNone) {
     press_button(CLOSE, c.button);
     EXPECT_EQ(names(), c.left) << c.button;
     EXPECT_EQ(app.pending_close, c.pending) << c.button;
-    EXPECT_EQ(read(dir.path / "b"), "saved") << c.button;
+    EXPECT_EQ(read_bytes(dir.path / "b"), "saved") << c.button;
   }
   headless.frame(app);
   EXPECT_TRUE(find_text_in(CLOSE, "“b” tem alterações não salvas."));
@@ -209,7 +203,7 @@ TEST_F(Dialogs, TheQuitDialogsButtons) {
   EXPECT_TRUE(ctx.close_command);
   EXPECT_TRUE(app.allow_close);
   EXPECT_FALSE(app.confirm_quit);
-  EXPECT_EQ(read(dir.path / "a.txt"), "saved");
+  EXPECT_EQ(read_bytes(dir.path / "a.txt"), "saved");
   // The close request that follows goes ahead.
   gui::shell::FrameInput next;
   next.close_requested = true;

@@ -12,15 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using gui::PravellApp;
 
-void write(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary);
-  out << bytes;
-}
-
-std::string read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_support::read_bytes;
 
 struct Documents : ::testing::Test {
   test_support::TempDir dir;
@@ -28,10 +20,10 @@ struct Documents : ::testing::Test {
 };
 
 TEST_F(Documents, OpenPathFailuresLeaveTabsAlone) {
-  write(at("bad.txt"), "ok \xff\xfe");
+  dir.write("bad.txt", "ok \xff\xfe");
   fs::create_directory(at("folder"));
   ::mkfifo(at("pipe").c_str(), 0600);
-  fs::resize_file((write(at("big.bin"), ""), at("big.bin")), gui::MAX_FILE_SIZE + 1);
+  fs::resize_file(dir.write("big.bin", ""), gui::MAX_FILE_SIZE + 1);
   const struct {
     std::string name;
     std::string error;
@@ -53,7 +45,7 @@ TEST_F(Documents, OpenPathFailuresLeaveTabsAlone) {
 }
 
 TEST_F(Documents, OpenPathAtTheSizeLimitAndItsFields) {
-  fs::resize_file((write(at("limit.TXT"), ""), at("limit.TXT")), gui::MAX_FILE_SIZE);
+  fs::resize_file(dir.write("limit.TXT", ""), gui::MAX_FILE_SIZE);
   PravellApp app;
   app.open_path(at("limit.TXT"));
   ASSERT_EQ(app.tabs.size(), 1u);
@@ -69,8 +61,8 @@ TEST_F(Documents, OpenPathAtTheSizeLimitAndItsFields) {
 
 TEST_F(Documents, OpenPathActivatesAnEqualPathAndAppendsOthers) {
   fs::create_directory(at("d"));
-  write(at("d/a.rs"), "a");
-  write(at("b.rs"), "b");
+  dir.write("d/a.rs", "a");
+  dir.write("b.rs", "b");
   const std::string d = dir.path.string();
   PravellApp app;
   app.open_path(d + "/d/a.rs");
@@ -95,7 +87,7 @@ TEST_F(Documents, OpenPathActivatesAnEqualPathAndAppendsOthers) {
 }
 
 TEST_F(Documents, LeadingCurrentFolderMakesADifferentPath) {
-  write(at("x.txt"), "x");
+  dir.write("x.txt", "x");
   const fs::path previous = fs::current_path();
   fs::current_path(dir.path);
   PravellApp app;
@@ -153,22 +145,22 @@ TEST(CloseTab, ModifiedTabOpensTheDialogInstead) {
 
 TEST_F(Documents, SaveWritesTheTextByteForByte) {
   const std::string content = "\xEF\xBB\xBFline one\r\nline two\r\nno final line feed";
-  write(at("crlf.txt"), content);
+  dir.write("crlf.txt", content);
   PravellApp app;
   app.open_path(at("crlf.txt"));
   ASSERT_EQ(app.tabs.size(), 1u);
   app.save_active();  // not modified: written anyway
   EXPECT_EQ(app.status, "Salvo: crlf.txt");
-  EXPECT_EQ(read(at("crlf.txt")), content);
+  EXPECT_EQ(read_bytes(at("crlf.txt")), content);
   app.tabs[0].text += "\r\nmore";
   app.save_active();
-  EXPECT_EQ(read(at("crlf.txt")), content + "\r\nmore");
+  EXPECT_EQ(read_bytes(at("crlf.txt")), content + "\r\nmore");
   EXPECT_FALSE(app.tabs[0].modified());
 }
 
 TEST_F(Documents, SaveFailureKeepsTheTabModified) {
   fs::create_directory(at("gone"));
-  write(at("gone/f.txt"), "old");
+  dir.write("gone/f.txt", "old");
   PravellApp app;
   app.open_path(at("gone/f.txt"));
   app.tabs[0].text = "new";
@@ -202,7 +194,7 @@ TEST_F(Documents, ExtensionIsLowerCasedFully) {
     std::string extension;
   } cases[] = {{"A.RS", "rs"}, {".bashrc", ""}, {"Makefile", ""}, {"x.tar.GZ", "gz"}, {"n.ÇÃ", "çã"}};
   for (const auto& c : cases) {
-    write(at(c.name), "");
+    dir.write(c.name, "");
     PravellApp app;
     app.open_path(at(c.name));
     ASSERT_EQ(app.tabs.size(), 1u) << app.status;
@@ -211,7 +203,7 @@ TEST_F(Documents, ExtensionIsLowerCasedFully) {
 }
 
 TEST_F(Documents, OpenFolderReplacesTheTreeOnly) {
-  write(at("a.txt"), "a");
+  dir.write("a.txt", "a");
   PravellApp app;
   app.open_path(at("a.txt"));
   app.tree = files::FileTree::load(dir.path);

@@ -25,10 +25,7 @@ struct Editor : ::testing::Test {
   test_support::TempDir dir;
   PravellApp app;
 
-  fs::path file(const std::string& name, const std::string& content) {
-    std::ofstream(dir.path / name, std::ios::binary) << content;
-    return dir.path / name;
-  }
+  fs::path file(const std::string& name, const std::string& content) { return dir.write(name, content); }
   void open(const std::string& name, const std::string& content) { app.open_path(file(name, content)); }
   void frame(gui::shell::FrameInput input = {}) { headless.frame(app, std::move(input)); }
   void type(std::string typed) {
@@ -252,8 +249,7 @@ TEST_F(Editor, EditsKeepCharactersBeyondTheBasicPlane) {
   EXPECT_EQ(app.tabs[0].text, smile + "!\n" + smile);
   EXPECT_EQ(app.caret_col, 3u);
   frame(test_gui::keys({press(SDLK_s)}));  // Ctrl+S writes the bytes as edited
-  std::ifstream in(app.tabs[0].path, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), smile + "!\n" + smile);
+  EXPECT_EQ(test_support::read_bytes(app.tabs[0].path), smile + "!\n" + smile);
 }
 
 TEST_F(Editor, UndoNeverBringsAnotherTabsText) {

@@ -17,20 +17,14 @@ using gui::PravellApp;
 using test_gui::keys;
 using test_gui::press;
 
-std::string read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_support::read_bytes;
 
 struct Frame : ::testing::Test {
   test_gui::Headless headless;
   test_support::TempDir dir;
   PravellApp app;
 
-  fs::path file(const std::string& name, const std::string& content) {
-    std::ofstream(dir.path / name, std::ios::binary) << content;
-    return dir.path / name;
-  }
+  fs::path file(const std::string& name, const std::string& content) { return dir.write(name, content); }
 };
 
 TEST_F(Frame, SeveralSavesInOneFrameActOnce) {
@@ -38,7 +32,7 @@ TEST_F(Frame, SeveralSavesInOneFrameActOnce) {
   app.open_path(f);
   app.tabs[0].text = "v2";
   auto ctx = headless.frame(app, keys({press(SDLK_s), press(SDLK_s, KMOD_LCTRL, true), press(SDLK_s, KMOD_LCTRL | KMOD_LSHIFT)}));
-  EXPECT_EQ(read(f), "v2");
+  EXPECT_EQ(read_bytes(f), "v2");
   EXPECT_EQ(app.status, "Salvo: a.txt");
   EXPECT_TRUE(ctx.input.presses.empty());
   // A save acts once per frame: a status set after it stays until the next frame's save.
@@ -54,7 +48,7 @@ TEST_F(Frame, KeysWithoutCtrlStayForTheWidgets) {
   app.open_path(f);
   app.tabs[0].text = "v2";
   auto ctx = headless.frame(app, keys({press(SDLK_s, KMOD_NONE), press(SDLK_z), press(SDLK_y), press(SDLK_b, KMOD_LSHIFT)}));
-  EXPECT_EQ(read(f), "v1");
+  EXPECT_EQ(read_bytes(f), "v1");
   EXPECT_TRUE(app.show_explorer);
   EXPECT_EQ(ctx.input.presses.size(), 4u);
 }
@@ -64,7 +58,7 @@ TEST_F(Frame, SaveThenCloseInOneFrame) {
   app.open_path(f);
   app.tabs[0].text = "v2";
   headless.frame(app, keys({press(SDLK_w), press(SDLK_s)}));  // taken in the order S, B, P, W, Q
-  EXPECT_EQ(read(f), "v2");
+  EXPECT_EQ(read_bytes(f), "v2");
   EXPECT_TRUE(app.tabs.empty());
   EXPECT_FALSE(app.pending_close.has_value());
   EXPECT_EQ(app.status, "Fechado: a.txt");

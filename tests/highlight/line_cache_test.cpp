@@ -4,16 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
 #include <thread>
 
 #include "highlight/highlighter.hpp"
 #include "highlight/line_highlighter.hpp"
-#include "text/file_io.hpp"
+#include "tests/highlight/grammar_material.hpp"
 
 namespace highlight {
 namespace {
+
+using test::material;
+using test::Random;
 
 using Spans = std::vector<std::vector<StyledSpan>>;
 
@@ -24,41 +25,6 @@ Spans range(const Highlighter& h, const text::Lines& doc, std::size_t first, std
   return out;
 }
 
-std::vector<std::string> split_lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t lf = text.find('\n', start);
-    if (lf == std::string::npos) lf = text.size();
-    out.push_back(text.substr(start, lf - start));
-    start = lf + 1;
-  }
-  return out;
-}
-
-std::string read(const std::filesystem::path& p) {
-  auto text = text::read_text_file(p);
-  return text ? *text : std::string();
-}
-
-// Lines to build documents from, per grammar: its syntax test files and the grammar's own text.
-std::vector<std::vector<std::string>> material(const engine::SyntaxSet& set) {
-  const std::filesystem::path dir = std::filesystem::path(PRAVELL_SOURCE_DIR) / "data/grammars";
-  std::vector<std::vector<std::string>> out(set.size());
-  for (std::size_t g = 0; g < set.size(); ++g) out[g] = split_lines(read(dir / set.info(g).file));
-  for (const auto& entry : std::filesystem::directory_iterator(dir / "tests")) {
-    const std::string text = read(entry.path());
-    const auto open = text.find('"');
-    const auto close = text.find('"', open + 1);
-    if (open == std::string::npos || close == std::string::npos) continue;
-    const auto g = set.find_by_file(text.substr(open + 1, close - open - 1));
-    if (!g) continue;
-    const auto lines = split_lines(text);
-    out[*g].insert(out[*g].begin(), lines.begin(), lines.end());
-  }
-  return out;
-}
-
 Spans fresh(const Highlighter& h, std::size_t grammar, const text::Lines& lines) {
   LineHighlighter lh(h.syntax_set, grammar, h.theme);
   Spans out(lines.size());
@@ -66,11 +32,6 @@ Spans fresh(const Highlighter& h, std::size_t grammar, const text::Lines& lines)
   for (std::string_view line : lines) lh.highlight(line, out[i++]);
   return out;
 }
-
-struct Random {
-  std::mt19937 gen;
-  std::size_t below(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(gen); }
-};
 
 // Runs of consecutive material lines, so that multi-line constructs (comments, strings, blocks)
 // cross checkpoints.

@@ -4,44 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
-
 #include "highlight/highlighter.hpp"
-#include "text/file_io.hpp"
+#include "tests/highlight/grammar_material.hpp"
 
 namespace highlight {
 namespace {
 
-std::vector<std::string> lines_of_file(const std::filesystem::path& p) {
-  const auto text = text::read_text_file(p);
-  std::vector<std::string> out;
-  if (!text) return out;
-  for (std::size_t start = 0; start < text->size();) {
-    const std::size_t lf = std::min(text->find('\n', start), text->size());
-    out.push_back(text->substr(start, lf - start));
-    start = lf + 1;
-  }
-  return out;
-}
-
-// Lines to build texts from, per grammar: the grammar's own file and its syntax test files.
-std::vector<std::vector<std::string>> material(const engine::SyntaxSet& set) {
-  const std::filesystem::path dir = std::filesystem::path(PRAVELL_SOURCE_DIR) / "data/grammars";
-  std::vector<std::vector<std::string>> out(set.size());
-  for (std::size_t g = 0; g < set.size(); ++g) out[g] = lines_of_file(dir / set.info(g).file);
-  for (const auto& entry : std::filesystem::directory_iterator(dir / "tests")) {
-    auto lines = lines_of_file(entry.path());
-    if (lines.empty()) continue;
-    const auto open = lines[0].find('"');
-    const auto close = lines[0].find('"', open + 1);
-    if (open == std::string::npos || close == std::string::npos) continue;
-    if (const auto g = set.find_by_file(lines[0].substr(open + 1, close - open - 1))) {
-      out[*g].insert(out[*g].begin(), lines.begin(), lines.end());
-    }
-  }
-  return out;
-}
+using test::material;
+using test::Random;
 
 std::vector<StyledSpan> fresh(const Highlighter& h, std::size_t grammar, std::string_view text) {
   LineHighlighter lh(h.syntax_set, grammar, h.theme);
@@ -53,11 +23,6 @@ std::vector<StyledSpan> fresh(const Highlighter& h, std::size_t grammar, std::st
   }
   return out;
 }
-
-struct Random {
-  std::mt19937 gen;
-  std::size_t below(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(gen); }
-};
 
 // Runs of consecutive material lines, so that multi-line constructs cross checkpoints.
 std::string random_text(Random& rnd, const std::vector<std::string>& from, std::size_t lines) {
