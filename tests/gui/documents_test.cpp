@@ -24,6 +24,7 @@ TEST_F(Documents, OpenPathFailuresLeaveTabsAlone) {
   fs::create_directory(at("folder"));
   ::mkfifo(at("pipe").c_str(), 0600);
   fs::resize_file(dir.write("big.bin", ""), gui::MAX_FILE_SIZE + 1);
+  fs::create_symlink("/proc/self/pagemap", at("pagemap"));  // reported as empty, endless in fact
   const struct {
     std::string name;
     std::string error;
@@ -33,6 +34,7 @@ TEST_F(Documents, OpenPathFailuresLeaveTabsAlone) {
       {"folder", "Is a directory (os error 21)"},
       {"pipe", "não é um arquivo regular"},
       {"big.bin", "arquivo maior que 8 MB"},
+      {"pagemap", "arquivo maior que 8 MB"},
   };
   for (const auto& c : cases) {
     PravellApp app;
