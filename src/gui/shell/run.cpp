@@ -19,10 +19,9 @@ using GlClearColor = void (*)(float, float, float, float);
 using GlClear = void (*)(unsigned int);
 constexpr unsigned int COLOUR_BUFFER_BIT = 0x00004000;
 
-// Frames drawn after the last event, so that the toolkit's hover and layout settle.
+// Frames drawn after the last event, so that the toolkit's hover and layout settle. Nothing on
+// screen moves by itself, so after them the loop sleeps until the next event.
 constexpr int SETTLE_FRAMES = 3;
-// While idle the loop waits this long for an event before drawing one frame anyway.
-constexpr int IDLE_WAIT_MS = 500;
 
 ShellError sdl_error(const SdlApi& sdl, const char* stage) { return ShellError{stage, sdl.SDL_GetError()}; }
 
@@ -108,7 +107,7 @@ void event_loop(const SdlApi& sdl, SDL_Window* window, Application& app) {
     Context ctx = closing.begin_frame();
     bool had_event = false;
     SDL_Event event;
-    if (settle == 0 && sdl.SDL_WaitEventTimeout(&event, IDLE_WAIT_MS) != 0) {
+    if (settle == 0 && sdl.SDL_WaitEvent(&event) != 0) {
       platform.process(event, ctx.input);
       had_event = true;
     }
