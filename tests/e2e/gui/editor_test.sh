@@ -23,9 +23,15 @@ xdotool mousemove --window "$WIN" 900 300 click 1
 sleep 0.3
 xdotool key --delay 20 ctrl+Home End
 xdotool type --delay 20 " ol"
-# Characters outside the keyboard map are typed through a key that xdotool maps for a moment;
-# a slow pace lets the program read each one before the map changes back.
-xdotool type --delay 250 "á 😀"
+# Characters outside the keyboard map are typed through a key that xdotool maps for a moment; the
+# program reads the key's meaning when it next takes its events, which may be after the map has
+# changed back while it is busy drawing, so each such character is typed while it is idle.
+wait_idle
+xdotool type --delay 400 "á"
+wait_idle
+xdotool type --delay 20 " "
+wait_idle
+xdotool type --delay 400 "😀"
 sleep 0.3
 xdotool key --delay 20 BackSpace Down End
 xdotool type --delay 20 "!"
