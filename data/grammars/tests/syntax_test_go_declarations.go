@@ -164,6 +164,9 @@ func Load(path string, opts ...Option) (*Config, error) {
 //             ^^^^^^ storage.type
     items := []Item{}
 //             ^^^^ storage.type
+    stack := Stack[Item]{}
+//           ^^^^^ storage.type
+//                 ^^^^ storage.type
     m := make(map[string]Item, 8)
 //                       ^^^^ storage.type
     p := new(Pool)
