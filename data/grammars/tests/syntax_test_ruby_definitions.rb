@@ -100,3 +100,12 @@ items.each do |item|
 #                 ^^ - variable
 #                      ^^^^^ variable.function
 end
+table.each_pair { |k, p| yield p }
+#                              ^^^ - support.function
+p value if debug
+# <- support.function
+until done?; sleep 1 end
+#            ^^^^^ support.function
+format = opts[:format] || block_given?
+# <- - support.function
+#                         ^^^^^^^^^^^^ support.function
