@@ -79,3 +79,6 @@ $$;
 -- <- punctuation.definition.string.end
 SELECT 1;
 -- <- keyword.other.dml - meta.function.body
+SELECT 1 WHERE EXISTS (SELECT 1) AND NOT exists(SELECT 2);
+--             ^^^^^^ keyword.operator.logical - support.function
+--                                       ^^^^^^ keyword.operator.logical - support.function
