@@ -57,3 +57,6 @@ vpath %.c src
 $(info building $(VERSION))
 # <- meta.function-call punctuation.definition.variable
 # ^^^^ support.function
+count: ; @echo $(words $(OBJS))
+#        ^ keyword.operator.recipe-prefix
+#         ^^^^ support.function.builtin
