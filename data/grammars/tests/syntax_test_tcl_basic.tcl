@@ -62,3 +62,8 @@ lsort -unique [dict keys $d]; oo::class create Foo
 bind Button <ButtonRelease-1> {tk::ButtonUp %W}
 #                          ^ - constant.numeric
 #                              ^^^^^^^^^^^^ variable.function
+foreach {key value} [array get opts] { puts $key }
+# <- keyword.control
+#        ^^^^^^^^^ variable.other.readwrite - variable.function
+#                    ^^^^^ support.function.builtin
+#                                      ^^^^ support.function.builtin
