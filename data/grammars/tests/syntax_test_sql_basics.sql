@@ -82,3 +82,10 @@ SELECT 1;
 SELECT 1 WHERE EXISTS (SELECT 1) AND NOT exists(SELECT 2);
 --             ^^^^^^ keyword.operator.logical - support.function
 --                                       ^^^^^^ keyword.operator.logical - support.function
+INSERT INTO audit.log (id, user_id) VALUES (1, 2);
+--     ^^^^ keyword.other
+--          ^^^^^^^^^ - variable.function
+--                                  ^^^^^^ keyword.other.dml
+    owner int REFERENCES users(id) ON DELETE CASCADE,
+--            ^^^^^^^^^^ keyword.other
+--                       ^^^^^ - variable.function
