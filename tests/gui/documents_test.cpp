@@ -173,6 +173,21 @@ TEST_F(Documents, SaveFailureKeepsTheTabModified) {
   EXPECT_EQ(app.tabs[0].saved_text, "old");
 }
 
+// The file became a named pipe while open: the save is refused at once instead of waiting for a
+// reader, and the window goes on.
+TEST_F(Documents, SavingOverANamedPipeIsRefusedAtOnce) {
+  dir.write("f.txt", "old");
+  PravellApp app;
+  app.open_path(at("f.txt"));
+  app.tabs[0].text = "new";
+  fs::remove(at("f.txt"));
+  ASSERT_EQ(::mkfifo(at("f.txt").c_str(), 0600), 0);
+  app.save_active();
+  EXPECT_EQ(app.status, "Erro ao salvar f.txt: não é um arquivo regular");
+  EXPECT_TRUE(app.tabs[0].modified());
+  EXPECT_TRUE(fs::is_fifo(at("f.txt")));
+}
+
 TEST(Save, NoTabOpen) {
   PravellApp app;
   app.save_active();
