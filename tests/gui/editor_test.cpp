@@ -155,6 +155,9 @@ TEST(LineColumn, CountsCharactersNotBytes) {
   } cases[] = {
       {"ab\ncd", 0, {1, 1}}, {"ab\ncd", 5, {2, 3}},   {"ab\ncd", 3, {2, 1}}, {"ab\ncd", 99, {2, 3}},
       {"éa", 2, {1, 2}},     {"x\néa\n", 6, {3, 1}}, {"\t\tx", 2, {1, 3}},  {"", 4, {1, 1}},
+      // Neither a byte-order mark nor the carriage return of a CR LF is a column.
+      {"\xEF\xBB\xBF" "ab", 3, {1, 1}}, {"\xEF\xBB\xBF" "ab", 5, {1, 3}}, {"\xEF\xBB\xBF", 0, {1, 1}},
+      {"ab\r\ncd", 2, {1, 3}}, {"ab\r\ncd", 6, {2, 3}},
   };
   for (const auto& c : cases) EXPECT_EQ(gui::line_and_column(c.text, c.byte), c.expected) << c.text << c.byte;
 }

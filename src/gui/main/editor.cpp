@@ -68,7 +68,8 @@ void gutter(const widgets::TextEditResult& edit, float x0, float row_height) {
 LineColumn line_and_column(std::string_view text, std::size_t byte) {
   const std::string_view before = text.substr(0, std::min(byte, text.size()));
   const std::size_t lf = before.rfind('\n');
-  const std::size_t start = lf == std::string_view::npos ? 0 : lf + 1;
+  // A byte-order mark is no column.
+  const std::size_t start = lf == std::string_view::npos ? std::min(widgets::text_start(text), before.size()) : lf + 1;
   return LineColumn{1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')),
                     1 + text::char_count(before.substr(start))};
 }

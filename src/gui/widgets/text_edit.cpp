@@ -36,7 +36,7 @@ void mouse(TextEditing& ed, const TextLayout& layout, ImVec2 origin, bool presse
     state.focused = true;
     state.dragging = true;
     state.wanted_x.reset();
-    const std::size_t byte = layout.byte_at(ed.text, at);
+    const std::size_t byte = floor_boundary(ed.text, layout.byte_at(ed.text, at));
     if (io.MouseDoubleClicked[0]) {
       const Span word = word_at(ed.text, byte);
       ed.move_to(word.begin, false);
@@ -46,7 +46,7 @@ void mouse(TextEditing& ed, const TextLayout& layout, ImVec2 origin, bool presse
       ed.move_to(byte, io.KeyShift);
     }
   } else if (held && state.dragging) {
-    const std::size_t byte = layout.byte_at(ed.text, at);
+    const std::size_t byte = floor_boundary(ed.text, layout.byte_at(ed.text, at));
     if (byte != state.selection.cursor) ed.move_to(byte, true);
   }
   if (!io.MouseDown[0]) state.dragging = false;
