@@ -301,6 +301,33 @@ TEST_F(QuickOpen, AClickElsewhereTakesTheFocusAndTheWindowStays) {
   EXPECT_TRUE(app.quick_open_state.has_value());
 }
 
+// With the editor's text focused, the keys are the editor's alone: Enter breaks the line and
+// opens nothing; back in the field, Enter opens the selected result.
+TEST_F(QuickOpen, TheEditorTakesTheKeyboardBackAndItsKeysOnly) {
+  numbered(2);
+  app.open_path(file("doc.txt", "ab"));
+  frame();
+  open();
+  frame();
+  ImGuiWindow* editor = ImGui::FindWindowByName(gui::EDITOR_ID);
+  test_gui::click(headless, app, ImVec2(editor->Pos.x + editor->Size.x - 20.0f, editor->Pos.y + 100.0f));  // beside the window
+  type("x");
+  auto ctx = headless.frame(app, keys({press(SDLK_RETURN, KMOD_NONE), press(SDLK_DOWN, KMOD_NONE)}));
+  EXPECT_EQ(app.tabs[0].text, "abx\n");
+  ASSERT_TRUE(app.quick_open_state.has_value());
+  EXPECT_EQ(app.quick_open_state->query, "");
+  EXPECT_EQ(selected(), 0u);
+  EXPECT_EQ(app.tabs.size(), 1u);
+  EXPECT_EQ(ctx.input.presses.size(), 2u);  // nothing taken from the editor
+
+  test_gui::click_text(headless, app, "Buscar arquivo por nome...");
+  headless.frame(app, keys({press(SDLK_RETURN, KMOD_NONE)}));
+  EXPECT_FALSE(app.quick_open_state.has_value());
+  ASSERT_EQ(app.tabs.size(), 2u);
+  EXPECT_EQ(app.tabs[1].name(), "f000.txt");
+  EXPECT_EQ(app.tabs[0].text, "abx\n");
+}
+
 TEST_F(QuickOpen, ALongPathWrapsWithinItsRow) {
   const std::string name(150, 'w');
   file(name);

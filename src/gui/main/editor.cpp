@@ -85,8 +85,8 @@ void PravellApp::editor(shell::Context& ctx) {
   EditorLayout layout{tab.layout_text, tab.layout_cache, tab.extension, font, EDITOR_FONT_SIZE};
   const float row_height = font->FontSize;
   std::size_t cursor = 0;  // a byte offset; the start without the keyboard
-  // The quick-open field takes the keyboard while its window is open.
-  if (quick_open_state) editor_text.focused = false;
+  // The quick-open field takes the keyboard in this frame; a later click into the text gives it back.
+  if (quick_open_state && quick_open_state->request_focus) editor_text.focused = false;
 
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
   ImGui::BeginChild(EDITOR_SCROLL_ID, ImVec2(0.0f, 0.0f), false, ImGuiWindowFlags_HorizontalScrollbar);
