@@ -328,6 +328,32 @@ TEST_F(QuickOpen, TheEditorTakesTheKeyboardBackAndItsKeysOnly) {
   EXPECT_EQ(app.tabs[0].text, "abx\n");
 }
 
+// The row under the pointer is highlighted more faintly than the selected row, which keeps its
+// highlight under the pointer.
+TEST_F(QuickOpen, HoverIsFainterThanTheSelection) {
+  numbered(3);
+  open();
+  frame();
+  const ImU32 hover = ImGui::GetColorU32(ImGuiCol_HeaderHovered);
+  const ImVec4 h = ImGui::ColorConvertU32ToFloat4(hover);
+  const ImVec4 window = gui::BAR_BG.vec();
+  const ImVec4 selection = gui::SELECTION_BG.vec();
+  const float* w = &window.x;
+  const float* hv = &h.x;
+  const float* sel = &selection.x;
+  for (int k = 0; k < 3; ++k) EXPECT_LT(w[k] * (1.0f - h.w) + hv[k] * h.w, sel[k]) << k;  // as drawn over the fill
+  const struct {
+    const char* row;
+    ImU32 fill;
+  } cases[] = {{"f001.txt", hover}, {"f000.txt", gui::SELECTION_BG.packed()}};
+  for (const auto& c : cases) {
+    ImGui::GetIO().MousePos = find_text_in(WINDOW, c.row)->centre();
+    frame();
+    frame();
+    EXPECT_TRUE(test_gui::filled_at(find_text_in(WINDOW, c.row)->centre(), c.fill)) << c.row;
+  }
+}
+
 TEST_F(QuickOpen, ALongPathWrapsWithinItsRow) {
   const std::string name(150, 'w');
   file(name);
