@@ -86,7 +86,8 @@ void PravellApp::editor(shell::Context& ctx) {
   const float row_height = font->FontSize;
   std::size_t cursor = 0;  // a byte offset; the start without the keyboard
   // The quick-open field takes the keyboard in this frame; a later click into the text gives it back.
-  if (quick_open_state && quick_open_state->request_focus) editor_text.focused = false;
+  if (quick_open_state && quick_open_state->request_focus) editor_focused = false;
+  tab.edit.focused = editor_focused;
 
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
   ImGui::BeginChild(EDITOR_SCROLL_ID, ImVec2(0.0f, 0.0f), false, ImGuiWindowFlags_HorizontalScrollbar);
@@ -95,7 +96,8 @@ void PravellApp::editor(shell::Context& ctx) {
   ImGui::Dummy(ImVec2(GUTTER_WIDTH, 0.0f));
   ImGui::SameLine();
   const widgets::TextEditResult edit =
-      widgets::text_edit("##editor_text", tab.text, editor_text, ctx.input, std::ref(layout), {EDITOR_ROWS});
+      widgets::text_edit("##editor_text", tab.text, tab.edit, ctx.input, std::ref(layout), {EDITOR_ROWS});
+  editor_focused = tab.edit.focused;
   if (edit.cursor) cursor = edit.cursor->cursor;
   gutter(edit, x0, row_height);
   ImGui::EndChild();

@@ -16,14 +16,13 @@ constexpr float CARET_WIDTH = 2.0f;
 // of a line also brings back what lies left of the text.
 constexpr float FOLLOW_MARGIN_X = 80.0f;
 
-// Any other text than the one the widget left: keep the cursor where it can stay, forget the rest.
+// A text other than the one the widget left: keep the cursor where it can stay, forget the rest.
 void restart(TextEditState& state, const std::string& text) {
   state.history.clear();
   state.wanted_x.reset();
   state.dragging = false;
   state.selection.cursor = floor_boundary(text, state.selection.cursor);
   state.selection.anchor = floor_boundary(text, state.selection.anchor);
-  state.seen_at = &text;
   state.seen = text;
 }
 
@@ -102,7 +101,7 @@ TextEditResult text_edit(const char* id_text, std::string& text, TextEditState& 
                          const LayoutFn& layout_fn, const TextEditOptions& options) {
   ImGuiWindow* window = ImGui::GetCurrentWindow();
   const ImGuiID id = window->GetID(id_text);
-  if (state.seen_at != &text || state.seen != text) restart(state, text);
+  if (state.seen != text) restart(state, text);
 
   TextEditResult out;
   out.layout = layout_fn(text);
