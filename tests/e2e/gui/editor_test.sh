@@ -10,6 +10,17 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/x11.sh"
 start_x
 
+# Starts the program again on the document and clicks into the editor, which gives it the keyboard.
+reopen() {
+  kill "$GUI_PID" 2>/dev/null
+  wait "$GUI_PID" 2>/dev/null
+  start_gui "$WORK/ws/doc.txt"
+  xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
+  sleep 0.5
+  xdotool mousemove --window "$WIN" 900 300 click 1
+  sleep 0.3
+}
+
 mkdir -p "$WORK/ws"
 printf 'first\nsecond\n' >"$WORK/ws/doc.txt"
 start_gui "$WORK/ws/doc.txt"
@@ -43,13 +54,7 @@ expect_bytes "$WORK/ws/doc.txt" '\nfirst olá \nsecond!\n' "saved bytes"
 
 # A character beyond U+FFFF survives editing around it and saving.
 printf 'a\xf0\x9f\x98\x80b\n' >"$WORK/ws/doc.txt"
-kill "$GUI_PID" 2>/dev/null
-wait "$GUI_PID" 2>/dev/null
-start_gui "$WORK/ws/doc.txt"
-xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-sleep 0.5
-xdotool mousemove --window "$WIN" 900 300 click 1
-sleep 0.3
+reopen
 xdotool key --delay 20 ctrl+Home Delete End
 xdotool type --delay 20 "c"
 sleep 0.3
@@ -59,13 +64,7 @@ expect_bytes "$WORK/ws/doc.txt" '\xf0\x9f\x98\x80bc\n' "saved bytes around U+1F6
 # CR LF line ends and a byte-order mark stay as they were: nothing is typed before the mark, End
 # stops before the CR, Enter in such a line breaks it with CR LF.
 printf '\xef\xbb\xbfline1\r\nline2\r\n' >"$WORK/ws/doc.txt"
-kill "$GUI_PID" 2>/dev/null
-wait "$GUI_PID" 2>/dev/null
-start_gui "$WORK/ws/doc.txt"
-xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-sleep 0.5
-xdotool mousemove --window "$WIN" 900 300 click 1
-sleep 0.3
+reopen
 xdotool key --delay 20 ctrl+Home
 xdotool type --delay 20 "Z"
 xdotool key --delay 20 End
