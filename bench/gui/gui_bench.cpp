@@ -34,7 +34,7 @@ void BM_Frame(benchmark::State& state) {
     std::string text(100 * 1024, 'x');
     std::string name = "f";
     name += std::to_string(i);
-    app.tabs.push_back(gui::Tab{name, text, text, "", "", nullptr});
+    app.tabs.push_back(gui::Tab{name, text, text, "", "", nullptr, {}});
   }
   for (auto _ : state) {
     headless.frame(app, test_gui::keys({test_gui::press(SDLK_b), test_gui::press(SDLK_q)}));
@@ -56,9 +56,9 @@ struct EditorBench {
     bench_core::write_c_source(path, kib * 1024);
     app.open_path(path);
     headless.frame(app);
-    app.editor_text.focused = true;
+    app.editor_focused = true;
     const std::size_t middle = app.tabs[0].text.find('\n', app.tabs[0].text.size() / 2) + 1;
-    app.editor_text.selection = {middle, middle};
+    app.tabs[0].edit.selection = {middle, middle};
     headless.frame(app);
   }
 };

@@ -102,7 +102,7 @@ TEST_F(Documents, LeadingCurrentFolderMakesADifferentPath) {
 
 PravellApp with_tabs(const std::vector<std::string>& names, std::size_t active) {
   PravellApp app;
-  for (const std::string& n : names) app.tabs.push_back(gui::Tab{n, n, n, "", "", nullptr});
+  for (const std::string& n : names) app.tabs.push_back(gui::Tab{n, n, n, "", "", nullptr, {}});
   app.active = active;
   return app;
 }
@@ -202,7 +202,7 @@ TEST(TabName, FinalComponentOrUntitled) {
       {"src/main.rs", "main.rs"}, {"notes", "notes"},   {"/", "Sem título"},
       {"a/..", "Sem título"},     {"a/b/", "b"},        {"d/caf\xe9.txt", "caf\xEF\xBF\xBD.txt"},
   };
-  for (const auto& c : cases) EXPECT_EQ((gui::Tab{c.path, "", "", "", "", nullptr}.name()), c.name) << c.path;
+  for (const auto& c : cases) EXPECT_EQ((gui::Tab{c.path, "", "", "", "", nullptr, {}}.name()), c.name) << c.path;
 }
 
 TEST_F(Documents, ExtensionIsLowerCasedFully) {

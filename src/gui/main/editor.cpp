@@ -68,7 +68,8 @@ void gutter(const widgets::TextEditResult& edit, float x0, float row_height) {
 LineColumn line_and_column(std::string_view text, std::size_t byte) {
   const std::string_view before = text.substr(0, std::min(byte, text.size()));
   const std::size_t lf = before.rfind('\n');
-  const std::size_t start = lf == std::string_view::npos ? 0 : lf + 1;
+  // A byte-order mark is no column.
+  const std::size_t start = lf == std::string_view::npos ? std::min(widgets::text_start(text), before.size()) : lf + 1;
   return LineColumn{1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')),
                     1 + text::char_count(before.substr(start))};
 }
@@ -84,8 +85,9 @@ void PravellApp::editor(shell::Context& ctx) {
   EditorLayout layout{tab.layout_text, tab.layout_cache, tab.extension, font, EDITOR_FONT_SIZE};
   const float row_height = font->FontSize;
   std::size_t cursor = 0;  // a byte offset; the start without the keyboard
-  // The quick-open field takes the keyboard while its window is open.
-  if (quick_open_state) editor_text.focused = false;
+  // The quick-open field takes the keyboard in this frame; a later click into the text gives it back.
+  if (quick_open_state && quick_open_state->request_focus) editor_focused = false;
+  tab.edit.focused = editor_focused;
 
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
   ImGui::BeginChild(EDITOR_SCROLL_ID, ImVec2(0.0f, 0.0f), false, ImGuiWindowFlags_HorizontalScrollbar);
@@ -94,7 +96,8 @@ void PravellApp::editor(shell::Context& ctx) {
   ImGui::Dummy(ImVec2(GUTTER_WIDTH, 0.0f));
   ImGui::SameLine();
   const widgets::TextEditResult edit =
-      widgets::text_edit("##editor_text", tab.text, editor_text, ctx.input, std::ref(layout), {EDITOR_ROWS});
+      widgets::text_edit("##editor_text", tab.text, tab.edit, ctx.input, std::ref(layout), {EDITOR_ROWS});
+  editor_focused = tab.edit.focused;
   if (edit.cursor) cursor = edit.cursor->cursor;
   gutter(edit, x0, row_height);
   ImGui::EndChild();

@@ -14,6 +14,9 @@ namespace {
 // The toolkit's characters are 16 bits wide: anything above is drawn as the replacement glyph.
 ImWchar drawn_char(char32_t c) { return c > 0xFFFF ? static_cast<ImWchar>(text::REPLACEMENT) : static_cast<ImWchar>(c); }
 
+// Zero wide (as a mark at the start of a file, it only tells the encoding).
+constexpr char32_t BYTE_ORDER_MARK = 0xFEFF;
+
 // How far an upright glyph leans for italics: horizontal shift per pixel of height.
 constexpr float ITALIC_SLANT = 0.2f;
 
@@ -62,7 +65,7 @@ std::vector<TextRun> covering(std::vector<TextRun> runs, std::size_t size, ImU32
 }  // namespace
 
 float char_advance(const ImFont* font, float font_size, char32_t c) {
-  if (c == '\r') return 0.0f;  // the toolkit draws no carriage return
+  if (c == '\r' || c == BYTE_ORDER_MARK) return 0.0f;  // neither is drawn
   return font->GetCharAdvance(drawn_char(c)) * (font_size / font->FontSize);
 }
 
@@ -161,7 +164,7 @@ void TextLayout::paint(ImDrawList* draw, std::string_view text, ImVec2 origin, c
       if (run == runs.end()) break;
       const char32_t c = text::next_char(text, pos);
       const float advance = char_advance(font, font_size, c);
-      if (pen + advance >= clip.Min.x && c != '\r') {
+      if (pen + advance >= clip.Min.x && c != '\r' && c != BYTE_ORDER_MARK) {
         if (run->italic) {
           draw_slanted(draw, font, font_size, ImVec2(pen, y), run->colour, drawn_char(c));
         } else if (c != ' ' && c != '\t') {
