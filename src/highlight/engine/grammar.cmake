@@ -18,7 +18,7 @@ add_executable(pravell_compile_grammars tool/compile_grammars.cpp)
 pravell_warnings(pravell_compile_grammars)
 target_link_libraries(pravell_compile_grammars PRIVATE pravell_grammar_yaml)
 
-target_sources(pravell_core PRIVATE syntax_set.cpp parse_state.cpp parser.cpp)
+target_sources(pravell_core PRIVATE syntax_set.cpp parse_state.cpp parser.cpp match_memory.cpp)
 target_link_libraries(pravell_core PUBLIC pravell_grammar_model)
 
 # The built-in set: checked and compiled at build time, in the order of data/grammars/SET, then
