@@ -24,7 +24,7 @@ std::expected<Found, std::string> MatchMemory::search(const Regex& regex, MatchS
                                                       std::size_t pos, std::size_t limit,
                                                       std::size_t cut) {
   Found hit;
-  const bool known = slot.line == line_number_ && slot.cut == cut && slot.from <= pos &&
+  const bool known = remember_ && slot.line == line_number_ && slot.cut == cut && slot.from <= pos &&
                      regex.start_independent();
   if (known && slot.searched && (slot.start < 0 || static_cast<std::size_t>(slot.start) >= pos)) {
     if (slot.start < 0) return hit;
@@ -45,6 +45,7 @@ std::expected<Found, std::string> MatchMemory::search(const Regex& regex, MatchS
     slot.start = slot.searched ? -1 : static_cast<int>(candidate);
     return hit;
   }
+  limits_.fit(cut - candidate);
   auto r = regex.search(line_, candidate, cut, slot.region, slot.not_empty, limits_);
   if (!r) {
     slot.line = 0;

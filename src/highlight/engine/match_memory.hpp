@@ -45,6 +45,9 @@ struct Found {
 
 class MatchMemory {
  public:
+  // `remember` false searches afresh every time: the slow reference that tests compare with.
+  explicit MatchMemory(bool remember = true) : remember_(remember) {}
+
   // The slot of one pattern; its address stays the same for the life of the memory.
   MatchSlot& slot(const Regex* regex, Use use);
 
@@ -69,6 +72,7 @@ class MatchMemory {
   };
   std::unordered_map<Key, MatchSlot, KeyHash> slots_;  // nodes never move
   SearchLimits limits_;
+  bool remember_ = true;
   std::uint64_t line_number_ = 0;
   std::string_view line_;
 };

@@ -72,8 +72,8 @@ struct Parser::Hit {
   std::uint32_t rule = 0;
 };
 
-Parser::Parser(const SyntaxSet& set, std::size_t grammar)
-    : set_(set), root_scope_(set.grammar(grammar).model().scope_id) {
+Parser::Parser(const SyntaxSet& set, std::size_t grammar, bool remember_matches)
+    : set_(set), root_scope_(set.grammar(grammar).model().scope_id), memory_(remember_matches) {
   const LoadedGrammar& g = set.grammar(grammar);
   state_.frames.push_back(Frame{&g, g.model().main, nullptr, nullptr, nullptr, NO_INDEX, false});
   frames_changed(true);

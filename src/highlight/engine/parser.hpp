@@ -19,7 +19,7 @@
 namespace highlight::engine {
 
 // Bounds of the work on one line; past them the line is reported as an error.
-inline constexpr std::size_t MAX_LINE_BYTES = 64 * 1024;
+inline constexpr std::size_t MAX_LINE_BYTES = 1024 * 1024;
 inline constexpr std::size_t MAX_STEPS_AT_ONE_COLUMN = 256;
 inline constexpr std::size_t MAX_STACK_DEPTH = 512;
 
@@ -48,7 +48,8 @@ class StackTable {
 
 class Parser {
  public:
-  Parser(const SyntaxSet& set, std::size_t grammar);
+  // `remember_matches` false makes every search start afresh (a slow reference for tests).
+  Parser(const SyntaxSet& set, std::size_t grammar, bool remember_matches = true);
   ~Parser();
   Parser(const Parser&) = delete;
   Parser& operator=(const Parser&) = delete;

@@ -35,6 +35,14 @@ SearchLimits::SearchLimits() {
   lib().set_retry_limit_in_match(p_.get(), RETRY_LIMIT_IN_MATCH);
   lib().set_retry_limit_in_search(p_.get(), RETRY_LIMIT_IN_SEARCH);
 }
+void SearchLimits::fit(std::size_t span) {
+  const unsigned long wanted =
+      span <= RETRY_LIMIT_FIXED_SPAN ? RETRY_LIMIT_IN_SEARCH : RETRY_LIMIT_PER_BYTE * span;
+  if (wanted == in_search_ || !p_) return;
+  in_search_ = wanted;
+  lib().set_retry_limit_in_search(p_.get(), wanted);
+}
+
 void SearchLimits::Deleter::operator()(OnigMatchParamStruct* p) const { lib().free_match_param(p); }
 
 std::size_t Regex::first_candidate(std::string_view subject, std::size_t start,

@@ -2,6 +2,7 @@
 // Oniguruma's header stays out of this one: its types clash with the C library's <regex.h>.
 #pragma once
 
+#include <cstddef>
 #include <expected>
 #include <memory>
 #include <optional>
@@ -19,6 +20,11 @@ namespace highlight::engine {
 // Work bounds of one search: past them the search fails and the line is reported as an error.
 inline constexpr unsigned long RETRY_LIMIT_IN_MATCH = 100'000;
 inline constexpr unsigned long RETRY_LIMIT_IN_SEARCH = 1'000'000;
+// Over a span longer than 64 KiB the bound of one search grows with the span: a search pays
+// about one retry for every position it passes, so a long line of ordinary code would run into
+// a fixed bound.
+inline constexpr std::size_t RETRY_LIMIT_FIXED_SPAN = 64 * 1024;
+inline constexpr unsigned long RETRY_LIMIT_PER_BYTE = 16;
 
 // The groups of the last match: byte offsets, -1 for a group that did not take part.
 class Region {
@@ -41,8 +47,11 @@ class SearchLimits {
  public:
   SearchLimits();
   OnigMatchParamStruct* get() const { return p_.get(); }
+  // Sets the bound of the searches over `span` bytes.
+  void fit(std::size_t span);
 
  private:
+  unsigned long in_search_ = RETRY_LIMIT_IN_SEARCH;
   struct Deleter {
     void operator()(OnigMatchParamStruct* p) const;
   };
