@@ -1,7 +1,9 @@
-// The start filter: which bytes can begin a match, and that filtered searches find exactly what
-// plain ones do, for every pattern of the built-in grammars on real text.
+// The start filter and the bytes a line needs: which bytes can begin a match and which a line
+// must hold, and that filtered searches find exactly what plain ones do (and nothing in the
+// lines ruled out), for every pattern of the built-in grammars on real text.
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,6 +43,50 @@ TEST(StartFilter, FirstBytesOfPatterns) {
   // Patterns that can match empty text, or that the analysis does not follow.
   for (const char* p : {"", "a*", "(?i)if", "(?x) a", "x|", "\\1", "(?(1)a|b)", "\\g<x>", "[a&&b]", "(a"}) {
     EXPECT_FALSE(start_filter(p)) << p;
+  }
+}
+
+std::bitset<256> bytes_of(std::string_view line) {
+  std::bitset<256> present;
+  for (unsigned char c : line) present.set(c);
+  return present;
+}
+
+TEST(StartFilter, BytesALineNeedsForAMatch) {
+  const struct {
+    const char* pattern;
+    const char* allowed;  // a line the pattern may match in
+    const char* ruled_out;  // a line it cannot match in, by its bytes; "" when none is
+  } cases[] = {
+      {"^\\s*(#)\\s*define\\b", "#define", "\t int x;"},
+      {"\\b([A-Za-z_]\\w*)(?=\\s*\\()", "f (", "f x"},
+      {"(?<=\\.)x", ".x", "x"},
+      {"(?:if|else)\\b", "e", "xyz"},
+      {"typedef", "typedef", "def"},
+      {"a{2,}b?", "a", "b"},
+      {"a*b", "b", "a"},
+      {"x(?!y)", "x", "y"},
+      {"(?<!y)x", "x", "y"},
+      {"(?!y)", "", ""},
+      {"x|", "", ""},
+      {"(?i)x", "X", ""},
+      {"(a)\\1", "a", "b"},
+      {"\\n", "\n", "x"},
+  };
+  for (const auto& c : cases) {
+    const auto required = required_bytes(c.pattern);
+    const auto may = [&](std::string_view line) {
+      for (const auto& r : required) {
+        if ((r & bytes_of(line)).none()) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(may(c.allowed)) << c.pattern;
+    if (*c.ruled_out) {
+      EXPECT_FALSE(may(c.ruled_out)) << c.pattern;
+    } else {
+      EXPECT_TRUE(required.empty()) << c.pattern;
+    }
   }
 }
 
@@ -89,10 +135,14 @@ TEST(StartFilter, FilteredSearchFindsWhatThePlainSearchFinds) {
       ASSERT_TRUE(filtered && plain) << p;
       for (std::size_t li = 0; li < lines.size(); li += 13) {
         const std::string& line = lines[li];
+        const bool may_match = filtered->may_match(bytes_of(line));
         for (std::size_t pos = 0; pos <= line.size(); pos += 17) {
           const auto x = filtered->search(line, pos, line.size(), a, false, limits);
           const auto y = plain->search(line, pos, line.size(), b, false, limits);
           if (!x || !y) continue;
+          if (!may_match) {
+            ASSERT_EQ(*y, -1) << "pattern " << p << " ruled out the line " << line;
+          }
           ASSERT_EQ(*x, *y) << "pattern " << p << "\nline " << line << "from " << pos;
           if (*x >= 0) {
             ASSERT_EQ(a.end(0), b.end(0)) << p;

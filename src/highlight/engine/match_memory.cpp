@@ -18,6 +18,8 @@ MatchSlot& MatchMemory::slot(const Regex* regex, Use use) {
 void MatchMemory::start_line(std::string_view line) {
   ++line_number_;
   line_ = line;
+  present_.reset();
+  for (unsigned char c : line) present_.set(c);
 }
 
 std::expected<Found, std::string> MatchMemory::search(const Regex& regex, MatchSlot& slot,
@@ -30,6 +32,14 @@ std::expected<Found, std::string> MatchMemory::search(const Regex& regex, MatchS
     if (slot.start < 0) return hit;
     return Found{true, static_cast<std::size_t>(slot.start),
                  static_cast<std::size_t>(slot.region.end(0)), &slot.region};
+  }
+  if (remember_ && !regex.may_match(present_)) {
+    slot.line = line_number_;
+    slot.from = 0;
+    slot.cut = cut;
+    slot.searched = true;
+    slot.start = -1;
+    return hit;
   }
   // Where a match could begin at the earliest; a pattern that cannot begin before `limit` cannot
   // win, and is left unsearched.

@@ -6,6 +6,7 @@
 // once per token.
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -51,7 +52,7 @@ class MatchMemory {
   // The slot of one pattern; its address stays the same for the life of the memory.
   MatchSlot& slot(const Regex* regex, Use use);
 
-  // Forgets what is known of the previous line.
+  // Forgets what is known of the previous line and notes which bytes the new one holds.
   void start_line(std::string_view line);
   std::string_view line() const { return line_; }
 
@@ -72,6 +73,7 @@ class MatchMemory {
   };
   std::unordered_map<Key, MatchSlot, KeyHash> slots_;  // nodes never move
   SearchLimits limits_;
+  std::bitset<256> present_;  // the bytes of the line
   bool remember_ = true;
   std::uint64_t line_number_ = 0;
   std::string_view line_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,5 +30,10 @@ struct StartFilter {
 // The filter of a pattern, or nothing when the pattern can match empty text or uses syntax the
 // analysis does not follow (case folding, extended mode, conditionals, calls).
 std::optional<StartFilter> start_filter(std::string_view pattern);
+
+// Sets of bytes of which a line must hold one each for the pattern to match anywhere in it (in
+// the text of the match or in what its look-arounds see); empty when nothing is known. Like the
+// start filter, a superset of the truth.
+std::vector<std::bitset<256>> required_bytes(std::string_view pattern);
 
 }  // namespace highlight::engine

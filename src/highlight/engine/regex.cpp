@@ -75,6 +75,7 @@ std::expected<Regex, std::string> Regex::compile(std::string_view pattern, bool 
   r.reg_.reset(reg);
   r.start_independent_ = !has_search_anchor(pattern);
   if (filtered && r.start_independent_) r.filter_ = start_filter(pattern);
+  if (filtered) r.required_ = required_bytes(pattern);
   return r;
 }
 

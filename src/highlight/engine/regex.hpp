@@ -2,12 +2,14 @@
 // Oniguruma's header stays out of this one: its types clash with the C library's <regex.h>.
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <expected>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "highlight/engine/pattern.hpp"
 
@@ -75,6 +77,14 @@ class Regex {
 
   bool has_filter() const { return filter_.has_value(); }
 
+  // False when a line whose bytes are `present` cannot hold a match (required_bytes).
+  bool may_match(const std::bitset<256>& present) const {
+    for (const auto& r : required_) {
+      if ((r & present).none()) return false;
+    }
+    return true;
+  }
+
   // Whether a result found from one start stays valid for a later start (no \G).
   bool start_independent() const { return start_independent_; }
 
@@ -88,6 +98,7 @@ class Regex {
   // running the regex at all: Oniguruma pays about as much per position as a byte scan does
   // per line.
   std::optional<StartFilter> filter_;
+  std::vector<std::bitset<256>> required_;
 };
 
 }  // namespace highlight::engine
