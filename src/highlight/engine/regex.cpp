@@ -83,13 +83,23 @@ std::expected<int, std::string> Regex::search(std::string_view subject, std::siz
                                               std::size_t end, Region& region, bool not_empty,
                                               const SearchLimits& limits) const {
   const auto* s = reinterpret_cast<const OnigUChar*>(subject.data());
+  const OnigOptionType options = not_empty ? ONIG_OPTION_FIND_NOT_EMPTY : ONIG_OPTION_NONE;
   if (filter_) {
     start = first_candidate(subject, start, end);
     if (start >= end) return -1;
   }
-  const int rc = lib().search(reg_.get(), s, s + end, s + start, s + end, region.get(),
-                                        not_empty ? ONIG_OPTION_FIND_NOT_EMPTY : ONIG_OPTION_NONE,
-                                        limits.get());
+  if (filter_ && filter_->word_start) {
+    // Oniguruma would try the pattern at every byte of every word; only word starts can match,
+    // and the first that does is the leftmost match.
+    for (; start < end; start = first_candidate(subject, start + 1, end)) {
+      const int rc = lib().match(reg_.get(), s, s + end, s + start, region.get(), options, limits.get());
+      if (rc >= 0) return static_cast<int>(start);
+      if (rc != ONIG_MISMATCH) return std::unexpected(error_text(rc, nullptr));
+    }
+    return -1;
+  }
+  const int rc = lib().search(reg_.get(), s, s + end, s + start, s + end, region.get(), options,
+                              limits.get());
   if (rc >= 0) return rc;
   if (rc == ONIG_MISMATCH) return -1;
   return std::unexpected(error_text(rc, nullptr));
