@@ -10,9 +10,14 @@ std::size_t MatchMemory::KeyHash::operator()(const Key& k) const {
 }
 
 MatchSlot& MatchMemory::slot(const Regex* regex, Use use) {
-  auto [it, added] = slots_.try_emplace(Key{regex, use});
-  if (added) it->second.not_empty = use == Use::match_not_empty;
-  return it->second;
+  auto [it, added] = index_.try_emplace(Key{regex, use}, nullptr);
+  if (added) {
+    MatchSlot& s = slots_.emplace_back();
+    s.not_empty = use == Use::match_not_empty;
+    s.start_independent = regex->start_independent();
+    it->second = &s;
+  }
+  return *it->second;
 }
 
 void MatchMemory::start_line(std::string_view line) {
@@ -22,16 +27,16 @@ void MatchMemory::start_line(std::string_view line) {
   for (unsigned char c : line) present_.set(c);
 }
 
-std::expected<Found, std::string> MatchMemory::search(const Regex& regex, MatchSlot& slot,
-                                                      std::size_t pos, std::size_t limit,
-                                                      std::size_t cut) {
+std::expected<Found, std::string> MatchMemory::search_afresh(const Regex& regex, MatchSlot& slot,
+                                                            std::size_t pos, std::size_t limit,
+                                                            std::size_t cut) {
   Found hit;
   const bool known = remember_ && slot.line == line_number_ && slot.cut == cut && slot.from <= pos &&
                      regex.start_independent();
   if (known && slot.searched && (slot.start < 0 || static_cast<std::size_t>(slot.start) >= pos)) {
     if (slot.start < 0) return hit;
-    return Found{true, static_cast<std::size_t>(slot.start),
-                 static_cast<std::size_t>(slot.region.end(0)), &slot.region};
+    return Found{true, static_cast<std::size_t>(slot.start), static_cast<std::size_t>(slot.end),
+                 &slot.region};
   }
   if (remember_ && !regex.may_match(present_)) {
     slot.line = line_number_;
@@ -64,8 +69,9 @@ std::expected<Found, std::string> MatchMemory::search(const Regex& regex, MatchS
   slot.searched = true;
   slot.start = *r;
   if (slot.start < 0) return hit;
-  return Found{true, static_cast<std::size_t>(slot.start),
-               static_cast<std::size_t>(slot.region.end(0)), &slot.region};
+  slot.end = slot.region.end(0);
+  return Found{true, static_cast<std::size_t>(slot.start), static_cast<std::size_t>(slot.end),
+               &slot.region};
 }
 
 }  // namespace highlight::engine

@@ -9,6 +9,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <expected>
 #include <string>
 #include <string_view>
@@ -27,12 +28,14 @@ enum class Use : std::uint8_t { match, match_not_empty, escape };
 // for any later start up to the match. Not searched: no match can begin in [from, start).
 // Neither holds for a pattern with \G, whose matches depend on where a search starts.
 struct MatchSlot {
-  bool not_empty = false;
   std::uint64_t line = 0;  // the line the memory is of; 0 for none
   std::size_t from = 0;
   std::size_t cut = 0;
-  bool searched = false;
   int start = -1;
+  int end = 0;  // of the match found
+  bool searched = false;
+  bool not_empty = false;
+  bool start_independent = true;  // of the pattern, kept here to spare a look at it
   Region region;
 };
 
@@ -60,9 +63,22 @@ class MatchMemory {
   // line; nothing found when no match can start before `limit`. An error when the search
   // ran past its work bounds.
   std::expected<Found, std::string> search(const Regex& regex, MatchSlot& slot, std::size_t pos,
-                                           std::size_t limit, std::size_t cut);
+                                           std::size_t limit, std::size_t cut) {
+    // Most calls are answered by an earlier search of the line: that check stays inline.
+    if (slot.line == line_number_ && slot.searched && slot.cut == cut && slot.from <= pos &&
+        slot.start_independent && remember_ && (slot.start < 0 || static_cast<std::size_t>(slot.start) >= pos)) {
+      if (slot.start < 0) return Found{};
+      return Found{true, static_cast<std::size_t>(slot.start), static_cast<std::size_t>(slot.end),
+                   &slot.region};
+    }
+    return search_afresh(regex, slot, pos, limit, cut);
+  }
 
  private:
+  std::expected<Found, std::string> search_afresh(const Regex& regex, MatchSlot& slot,
+                                                  std::size_t pos, std::size_t limit,
+                                                  std::size_t cut);
+
   struct Key {
     const Regex* regex;
     Use use;
@@ -71,7 +87,8 @@ class MatchMemory {
   struct KeyHash {
     std::size_t operator()(const Key& k) const;
   };
-  std::unordered_map<Key, MatchSlot, KeyHash> slots_;  // nodes never move
+  std::deque<MatchSlot> slots_;  // never move, and lie close together in the order of use
+  std::unordered_map<Key, MatchSlot*, KeyHash> index_;
   SearchLimits limits_;
   std::bitset<256> present_;  // the bytes of the line
   bool remember_ = true;
