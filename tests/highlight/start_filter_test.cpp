@@ -1,10 +1,12 @@
-// The start filter and the bytes a line needs: which bytes can begin a match and which a line
-// must hold, and that filtered searches find exactly what plain ones do (and nothing in the
-// lines ruled out), for every pattern of the built-in grammars on real text.
+// The start filter, the bytes a line needs and literal patterns: which bytes can begin a match,
+// which a line must hold, which patterns are plain text; and that the searches these shortcuts
+// make find exactly what plain ones do (and nothing in the lines ruled out), for every pattern
+// of the built-in grammars on real text.
 #include <gtest/gtest.h>
 
 #include <bitset>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,31 @@ TEST(StartFilter, BytesALineNeedsForAMatch) {
   }
 }
 
+TEST(StartFilter, PatternsOfLiteralTextAlone) {
+  using Alternatives = std::optional<std::vector<std::string>>;
+  const struct {
+    const char* pattern;
+    Alternatives expected;
+  } cases[] = {
+      {";", std::vector<std::string>{";"}},
+      {"\\}", std::vector<std::string>{"}"}},
+      {"==|!=|<=|<", std::vector<std::string>{"==", "!=", "<=", "<"}},
+      {"\\*/|\\n", std::vector<std::string>{"*/", "\n"}},
+      {"#!", std::vector<std::string>{"#!"}},
+      {"a|", std::nullopt},
+      {"|a", std::nullopt},
+      {"a+", std::nullopt},
+      {"\\d", std::nullopt},
+      {"(a)", std::nullopt},
+      {"[ab]", std::nullopt},
+      {"a.b", std::nullopt},
+      {"^a", std::nullopt},
+      {"\\1", std::nullopt},
+      {"\xc3\xa9", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(literal_alternatives(c.pattern), c.expected) << c.pattern;
+}
+
 std::vector<std::string> corpus() {
   namespace fs = std::filesystem;
   std::vector<std::string> lines{"", "\n", " \t x\n", "é ü 字 😀\n", "a_b9 _x $y #z @w\n"};
@@ -146,6 +173,7 @@ TEST(StartFilter, FilteredSearchFindsWhatThePlainSearchFinds) {
           ASSERT_EQ(*x, *y) << "pattern " << p << "\nline " << line << "from " << pos;
           if (*x >= 0) {
             ASSERT_EQ(a.end(0), b.end(0)) << p;
+            ASSERT_EQ(a.count(), b.count()) << p;
           }
           ++checked;
         }

@@ -18,6 +18,7 @@ struct OnigLibrary {
   decltype(&::onig_match_with_param) match = nullptr;
   decltype(&::onig_region_new) region_new = nullptr;
   decltype(&::onig_region_free) region_free = nullptr;
+  decltype(&::onig_region_resize) region_resize = nullptr;
   decltype(&::onig_new_match_param) new_match_param = nullptr;
   decltype(&::onig_free_match_param) free_match_param = nullptr;
   decltype(&::onig_initialize_match_param) initialize_match_param = nullptr;

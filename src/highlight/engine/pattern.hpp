@@ -31,6 +31,11 @@ struct StartFilter {
 // analysis does not follow (case folding, extended mode, conditionals, calls).
 std::optional<StartFilter> start_filter(std::string_view pattern);
 
+// The alternatives of a pattern that is nothing but literal ASCII text ("\\}", "==|!=|<"), in
+// order; nothing for any other pattern. Such a pattern matches, at the leftmost place where
+// one of them does, the first of them that does there.
+std::optional<std::vector<std::string>> literal_alternatives(std::string_view pattern);
+
 // Sets of bytes of which a line must hold one each for the pattern to match anywhere in it (in
 // the text of the match or in what its look-arounds see); empty when nothing is known. Like the
 // start filter, a superset of the truth.

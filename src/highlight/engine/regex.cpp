@@ -1,6 +1,8 @@
 // Oniguruma compilation and searching.
 #include "highlight/engine/regex.hpp"
 
+#include <algorithm>
+
 #include "highlight/engine/onig_library.hpp"
 #include "highlight/engine/pattern.hpp"
 
@@ -76,7 +78,24 @@ std::expected<Regex, std::string> Regex::compile(std::string_view pattern, bool 
   r.start_independent_ = !has_search_anchor(pattern);
   if (filtered && r.start_independent_) r.filter_ = start_filter(pattern);
   if (filtered) r.required_ = required_bytes(pattern);
+  if (r.filter_) {
+    if (auto literals = literal_alternatives(pattern)) r.literals_ = std::move(*literals);
+  }
   return r;
+}
+
+int Regex::match_literals(std::string_view subject, std::size_t start, std::size_t end,
+                          Region& region) const {
+  for (; start < end; start = first_candidate(subject, start + 1, end)) {
+    for (const std::string& l : literals_) {
+      if (subject.substr(start, std::min(l.size(), end - start)) != l) continue;
+      lib().region_resize(region.get(), 1);
+      region.get()->beg[0] = static_cast<int>(start);
+      region.get()->end[0] = static_cast<int>(start + l.size());
+      return static_cast<int>(start);
+    }
+  }
+  return -1;
 }
 
 std::expected<int, std::string> Regex::search(std::string_view subject, std::size_t start,
@@ -88,6 +107,7 @@ std::expected<int, std::string> Regex::search(std::string_view subject, std::siz
     start = first_candidate(subject, start, end);
     if (start >= end) return -1;
   }
+  if (!literals_.empty()) return match_literals(subject, start, end, region);
   if (filter_ && filter_->word_start) {
     // Oniguruma would try the pattern at every byte of every word; only word starts can match,
     // and the first that does is the leftmost match.

@@ -89,6 +89,9 @@ class Regex {
   bool start_independent() const { return start_independent_; }
 
  private:
+  // The leftmost match of the literal alternatives from a start the filter allows.
+  int match_literals(std::string_view subject, std::size_t start, std::size_t end, Region& region) const;
+
   struct Deleter {
     void operator()(re_pattern_buffer* r) const;
   };
@@ -99,6 +102,9 @@ class Regex {
   // per line.
   std::optional<StartFilter> filter_;
   std::vector<std::bitset<256>> required_;
+  // A pattern of literal text alone is matched without Oniguruma, whose every call costs more
+  // than comparing a few bytes.
+  std::vector<std::string> literals_;
 };
 
 }  // namespace highlight::engine
