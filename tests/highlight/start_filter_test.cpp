@@ -1,6 +1,6 @@
-// The start filter, the bytes a line needs and literal patterns: which bytes can begin a match,
-// which a line must hold, which patterns are plain text; and that the searches these shortcuts
-// make find exactly what plain ones do (and nothing in the lines ruled out), for every pattern
+// The start filter, the bytes a line needs, literal patterns and factored word lists: which
+// bytes can begin a match, which a line must hold, which patterns are plain text, how word lists
+// are rewritten; and that the searches these shortcuts make find exactly what plain ones do (and nothing in the lines ruled out), for every pattern
 // of the built-in grammars on real text.
 #include <gtest/gtest.h>
 
@@ -115,6 +115,39 @@ TEST(StartFilter, PatternsOfLiteralTextAlone) {
       {"\xc3\xa9", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(literal_alternatives(c.pattern), c.expected) << c.pattern;
+}
+
+// Factored word lists keep the order of preference among words that share a prefix, so the
+// same match wins whatever follows the list.
+TEST(StartFilter, WordListsShareTheirPrefixesAndKeepTheirMatches) {
+  const struct {
+    const char* pattern;
+    const char* subject;
+    const char* match;  // "" for none
+  } cases[] = {
+      {"\\b(?:if|int|inline|else)\\b", "x inline y", "inline"},
+      {"(?:a|ab)(?:c|bcd)", "abcd", "abcd"},
+      {"(?:ab|a|abc)d", "abcd", "abcd"},
+      {"(char|char8_t)\\b", "char8_t", "char8_t"},
+      {"(?!(?:if|for|fn)\\b)\\w+", "for format", "or"},
+      {"(?<=\\b(?:in|if) )x", "if x", "x"},
+      {"do|done|don", "done", "do"},
+  };
+  SearchLimits limits;
+  Region region;
+  for (const auto& c : cases) {
+    EXPECT_NE(factor_word_lists(c.pattern), c.pattern) << c.pattern;
+    const auto r = Regex::compile(c.pattern);
+    ASSERT_TRUE(r) << c.pattern;
+    const std::string subject = c.subject;
+    const auto at = r->search(subject, 0, subject.size(), region, false, limits);
+    ASSERT_TRUE(at) << c.pattern;
+    const std::string found = *at < 0 ? "" : subject.substr(static_cast<std::size_t>(*at),
+                                                             static_cast<std::size_t>(region.end(0) - *at));
+    EXPECT_EQ(found, c.match) << c.pattern;
+  }
+  // Options, classes and escapes are left alone.
+  for (const char* p : {"(?i)if|ifdef", "a|ab+", "[if|ifdef]", "\\(if|ifdef"}) EXPECT_EQ(factor_word_lists(p), p);
 }
 
 std::vector<std::string> corpus() {

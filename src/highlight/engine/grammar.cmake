@@ -2,7 +2,8 @@
 
 # The grammar model and its compact form, shared by the build-time compiler and the library.
 add_library(pravell_grammar_model STATIC
-  grammar.cpp grammar_codec.cpp onig_library.cpp pattern.cpp regex.cpp scope.cpp start_filter.cpp)
+  grammar.cpp grammar_codec.cpp onig_library.cpp pattern.cpp regex.cpp scope.cpp start_filter.cpp
+  word_lists.cpp)
 pravell_warnings(pravell_grammar_model)
 target_include_directories(pravell_grammar_model PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # Oniguruma is opened at run time (onig_library.hpp says why): only its headers are used here.

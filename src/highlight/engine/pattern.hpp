@@ -36,6 +36,11 @@ std::optional<StartFilter> start_filter(std::string_view pattern);
 // one of them does, the first of them that does there.
 std::optional<std::vector<std::string>> literal_alternatives(std::string_view pattern);
 
+// The pattern with each group that is a list of words (and the whole pattern, if it is one)
+// rewritten to share the words' prefixes: the same matches, found with fewer tries. Patterns
+// with inline options come back unchanged.
+std::string factor_word_lists(std::string_view pattern);
+
 // Sets of bytes of which a line must hold one each for the pattern to match anywhere in it (in
 // the text of the match or in what its look-arounds see); empty when nothing is known. Like the
 // start filter, a superset of the truth.

@@ -69,9 +69,15 @@ std::expected<Regex, std::string> Regex::compile(std::string_view pattern, bool 
   if (!onig_library()) return std::unexpected("libonig.so.5 não pôde ser aberta");
   regex_t* reg = nullptr;
   OnigErrorInfo info;
-  const auto* p = reinterpret_cast<const OnigUChar*>(pattern.data());
-  const int rc = lib().new_regex(&reg, p, p + pattern.size(), ONIG_OPTION_CAPTURE_GROUP, lib().utf8,
-                                 lib().ruby, &info);
+  const auto compile_text = [&](std::string_view text) {
+    const auto* p = reinterpret_cast<const OnigUChar*>(text.data());
+    return lib().new_regex(&reg, p, p + text.size(), ONIG_OPTION_CAPTURE_GROUP, lib().utf8,
+                           lib().ruby, &info);
+  };
+  // The factored form where Oniguruma takes it (a look-behind may refuse it), else the pattern.
+  const std::string factored = filtered ? factor_word_lists(pattern) : std::string();
+  int rc = factored.empty() || factored == pattern ? ONIG_MISMATCH : compile_text(factored);
+  if (rc != ONIG_NORMAL) rc = compile_text(pattern);
   if (rc != ONIG_NORMAL) return std::unexpected(error_text(rc, &info));
   Regex r;
   r.reg_.reset(reg);
