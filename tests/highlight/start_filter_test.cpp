@@ -1,7 +1,7 @@
 // The start filter, the bytes a line needs, literal patterns and factored word lists: which
 // bytes can begin a match, which a line must hold, which patterns are plain text, how word lists
-// are rewritten; and that the searches these shortcuts make find exactly what plain ones do (and nothing in the lines ruled out), for every pattern
-// of the built-in grammars on real text.
+// are rewritten; and that the searches these shortcuts make find exactly what plain ones do (and
+// nothing in the lines ruled out), for every pattern of the built-in grammars on real text.
 #include <gtest/gtest.h>
 
 #include <bitset>

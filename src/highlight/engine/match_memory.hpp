@@ -58,6 +58,9 @@ class MatchMemory {
   // Forgets what is known of the previous line and notes which bytes the new one holds.
   void start_line(std::string_view line);
   std::string_view line() const { return line_; }
+  std::uint64_t line_number() const { return line_number_; }
+  // False when the pattern cannot match in the line for want of a byte (never, searching afresh).
+  bool may_match(const Regex& regex) const { return !remember_ || regex.may_match(present_); }
 
   // The leftmost match of `regex` starting in [pos, cut), searched within [0, cut) of the
   // line; nothing found when no match can start before `limit`. An error when the search

@@ -41,6 +41,10 @@ struct Candidate {
 // The rules a frame offers, in order, each with its match memory, and its escape if embedded.
 struct Parser::Offer {
   std::vector<Candidate> candidates;
+  // The indices of the candidates that may match in the line numbered `viable_line`: most rules
+  // need some byte that a given line lacks, and are passed over at no cost for the rest of it.
+  std::vector<std::uint32_t> viable;
+  std::uint64_t viable_line = 0;
   const Regex* escape = nullptr;
   MatchSlot* escape_slot = nullptr;
 };
@@ -49,7 +53,7 @@ struct Parser::Offer {
 struct Parser::Level {
   bool valid = false;
   Frame frame;
-  const Offer* offer = nullptr;
+  Offer* offer = nullptr;
   Offer own;  // a frame whose patterns depend on captured text or injections
 };
 
@@ -185,6 +189,7 @@ const Regex* Parser::pattern(const LoadedGrammar& g, std::uint32_t rule, bool es
 void Parser::fill(Offer& offer, const Frame& f) {
   const CaptureTexts* caps = f.captures.get();
   offer.candidates.clear();
+  offer.viable_line = 0;
   auto add = [&](const FlatContext& flat) {
     for (const FlatRule& r : flat.rules) {
       const Regex* regex = pattern(*r.grammar, r.rule, false, caps);
@@ -238,9 +243,17 @@ Parser::Hit Parser::hit_of(const Found& found) {
 
 std::expected<Parser::Hit, std::string> Parser::find_best(std::size_t pos, std::size_t cut,
                                                           std::size_t first) {
-  const Offer& offer = *prepare(state_.frames.size() - 1).offer;
+  Offer& offer = *prepare(state_.frames.size() - 1).offer;
+  if (offer.viable_line != memory_.line_number()) {
+    offer.viable.clear();
+    for (std::uint32_t i = 0; i < offer.candidates.size(); ++i) {
+      if (memory_.may_match(*offer.candidates[i].regex)) offer.viable.push_back(i);
+    }
+    offer.viable_line = memory_.line_number();
+  }
   Hit best;
-  for (std::size_t i = first; i < offer.candidates.size(); ++i) {
+  for (const std::uint32_t i : offer.viable) {
+    if (i < first) continue;
     const Candidate& c = offer.candidates[i];
     // A later rule only wins by starting before the best match so far.
     const std::size_t limit = best.found ? best.start : cut + 1;

@@ -85,6 +85,12 @@ std::expected<Regex, std::string> Regex::compile(std::string_view pattern, bool 
   if (filtered && r.start_independent_) r.filter_ = start_filter(pattern);
   if (filtered) r.required_ = required_bytes(pattern);
   if (r.filter_) {
+    // A match begins with one of these bytes, so the line must hold one of them too.
+    std::bitset<256> first;
+    for (std::size_t c = 0; c < 256; ++c) first[c] = r.filter_->first[c];
+    r.required_.push_back(first);
+  }
+  if (r.filter_) {
     if (auto literals = literal_alternatives(pattern)) r.literals_ = std::move(*literals);
   }
   return r;
