@@ -56,7 +56,7 @@ TEST(LongLines, RememberedMatchesEqualFreshSearchesInEveryGrammar) {
     Random rnd{std::mt19937(static_cast<unsigned>(7000 + g))};
     Parser remembering(set, g);
     Parser fresh(set, g, false);
-    for (int n = 0; n < 4; ++n) {
+    for (int n = 0; n < 8; ++n) {
       // Short lines between the long ones carry the long lines' end states onwards.
       const std::string line = n % 2 == 0 ? long_line(rnd, from, 500 + rnd.below(2500))
                                           : from[rnd.below(from.size())] + "\n";
