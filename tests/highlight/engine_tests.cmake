@@ -27,3 +27,8 @@ pravell_add_test(NAME test_line_cache
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/line_cache_test.cpp ${CMAKE_CURRENT_LIST_DIR}/text_cache_test.cpp
   LIBS pravell_core)
 target_compile_definitions(test_line_cache PRIVATE PRAVELL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# Long lines in every grammar of the built-in set, and the bounds of one line.
+pravell_add_test(NAME test_long_lines SOURCES ${CMAKE_CURRENT_LIST_DIR}/long_line_test.cpp
+  LIBS pravell_core pravell_grammar_yaml)
+target_compile_definitions(test_long_lines PRIVATE PRAVELL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

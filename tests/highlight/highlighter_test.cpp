@@ -95,7 +95,8 @@ std::string joined(const std::vector<StyledSpan>& spans) {
 
 TEST(Highlighter, HighlightLinesCountsAndRestartsEachCall) {
   const Highlighter h = small();
-  const std::vector<std::string> lines{"ax\"b", "c\"d", std::string(70000, 'y'), "e"};
+  const std::vector<std::string> lines{"ax\"b", "c\"d", std::string(engine::MAX_LINE_BYTES + 1, 'y'),
+                                       "e"};
   EXPECT_TRUE(h.highlight_lines("", lines, 0).empty());
   const auto all = h.highlight_lines("", lines, 99);
   ASSERT_EQ(all.size(), 4u);
@@ -131,7 +132,7 @@ TEST(Highlighter, HighlightTextCutsAfterEachLineFeed) {
   }
   EXPECT_TRUE(h.highlight_text("", "").empty());
   // A failing line adds nothing; the others still come out.
-  const std::string text = "x\n" + std::string(70000, 'y') + "\nx\"\n";
+  const std::string text = "x\n" + std::string(engine::MAX_LINE_BYTES + 1, 'y') + "\nx\"\n";
   EXPECT_EQ(joined(h.highlight_text("", text)), "x\nx\"\n");
 }
 

@@ -1,8 +1,12 @@
-// The start filter: which bytes can begin a match, and that filtered searches find exactly what
-// plain ones do, for every pattern of the built-in grammars on real text.
+// The start filter, the bytes a line needs, literal patterns and factored word lists: which
+// bytes can begin a match, which a line must hold, which patterns are plain text, how word lists
+// are rewritten; and that the searches these shortcuts make find exactly what plain ones do (and
+// nothing in the lines ruled out), for every pattern of the built-in grammars on real text.
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,108 @@ TEST(StartFilter, FirstBytesOfPatterns) {
   for (const char* p : {"", "a*", "(?i)if", "(?x) a", "x|", "\\1", "(?(1)a|b)", "\\g<x>", "[a&&b]", "(a"}) {
     EXPECT_FALSE(start_filter(p)) << p;
   }
+}
+
+std::bitset<256> bytes_of(std::string_view line) {
+  std::bitset<256> present;
+  for (unsigned char c : line) present.set(c);
+  return present;
+}
+
+TEST(StartFilter, BytesALineNeedsForAMatch) {
+  const struct {
+    const char* pattern;
+    const char* allowed;  // a line the pattern may match in
+    const char* ruled_out;  // a line it cannot match in, by its bytes; "" when none is
+  } cases[] = {
+      {"^\\s*(#)\\s*define\\b", "#define", "\t int x;"},
+      {"\\b([A-Za-z_]\\w*)(?=\\s*\\()", "f (", "f x"},
+      {"(?<=\\.)x", ".x", "x"},
+      {"(?:if|else)\\b", "e", "xyz"},
+      {"typedef", "typedef", "def"},
+      {"a{2,}b?", "a", "b"},
+      {"a*b", "b", "a"},
+      {"x(?!y)", "x", "y"},
+      {"(?<!y)x", "x", "y"},
+      {"(?!y)", "", ""},
+      {"x|", "", ""},
+      {"(?i)x", "X", ""},
+      {"(a)\\1", "a", "b"},
+      {"\\n", "\n", "x"},
+  };
+  for (const auto& c : cases) {
+    const auto required = required_bytes(c.pattern);
+    const auto may = [&](std::string_view line) {
+      for (const auto& r : required) {
+        if ((r & bytes_of(line)).none()) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(may(c.allowed)) << c.pattern;
+    if (*c.ruled_out) {
+      EXPECT_FALSE(may(c.ruled_out)) << c.pattern;
+    } else {
+      EXPECT_TRUE(required.empty()) << c.pattern;
+    }
+  }
+}
+
+TEST(StartFilter, PatternsOfLiteralTextAlone) {
+  using Alternatives = std::optional<std::vector<std::string>>;
+  const struct {
+    const char* pattern;
+    Alternatives expected;
+  } cases[] = {
+      {";", std::vector<std::string>{";"}},
+      {"\\}", std::vector<std::string>{"}"}},
+      {"==|!=|<=|<", std::vector<std::string>{"==", "!=", "<=", "<"}},
+      {"\\*/|\\n", std::vector<std::string>{"*/", "\n"}},
+      {"#!", std::vector<std::string>{"#!"}},
+      {"a|", std::nullopt},
+      {"|a", std::nullopt},
+      {"a+", std::nullopt},
+      {"\\d", std::nullopt},
+      {"(a)", std::nullopt},
+      {"[ab]", std::nullopt},
+      {"a.b", std::nullopt},
+      {"^a", std::nullopt},
+      {"\\1", std::nullopt},
+      {"\xc3\xa9", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(literal_alternatives(c.pattern), c.expected) << c.pattern;
+}
+
+// Factored word lists keep the order of preference among words that share a prefix, so the
+// same match wins whatever follows the list.
+TEST(StartFilter, WordListsShareTheirPrefixesAndKeepTheirMatches) {
+  const struct {
+    const char* pattern;
+    const char* subject;
+    const char* match;  // "" for none
+  } cases[] = {
+      {"\\b(?:if|int|inline|else)\\b", "x inline y", "inline"},
+      {"(?:a|ab)(?:c|bcd)", "abcd", "abcd"},
+      {"(?:ab|a|abc)d", "abcd", "abcd"},
+      {"(char|char8_t)\\b", "char8_t", "char8_t"},
+      {"(?!(?:if|for|fn)\\b)\\w+", "for format", "or"},
+      {"(?<=\\b(?:in|if) )x", "if x", "x"},
+      {"do|done|don", "done", "do"},
+  };
+  SearchLimits limits;
+  Region region;
+  for (const auto& c : cases) {
+    EXPECT_NE(factor_word_lists(c.pattern), c.pattern) << c.pattern;
+    const auto r = Regex::compile(c.pattern);
+    ASSERT_TRUE(r) << c.pattern;
+    const std::string subject = c.subject;
+    const auto at = r->search(subject, 0, subject.size(), region, false, limits);
+    ASSERT_TRUE(at) << c.pattern;
+    const std::string found = *at < 0 ? "" : subject.substr(static_cast<std::size_t>(*at),
+                                                             static_cast<std::size_t>(region.end(0) - *at));
+    EXPECT_EQ(found, c.match) << c.pattern;
+  }
+  // Options, classes and escapes are left alone.
+  for (const char* p : {"(?i)if|ifdef", "a|ab+", "[if|ifdef]", "\\(if|ifdef"}) EXPECT_EQ(factor_word_lists(p), p);
 }
 
 std::vector<std::string> corpus() {
@@ -89,13 +195,18 @@ TEST(StartFilter, FilteredSearchFindsWhatThePlainSearchFinds) {
       ASSERT_TRUE(filtered && plain) << p;
       for (std::size_t li = 0; li < lines.size(); li += 13) {
         const std::string& line = lines[li];
+        const bool may_match = filtered->may_match(bytes_of(line));
         for (std::size_t pos = 0; pos <= line.size(); pos += 17) {
           const auto x = filtered->search(line, pos, line.size(), a, false, limits);
           const auto y = plain->search(line, pos, line.size(), b, false, limits);
           if (!x || !y) continue;
+          if (!may_match) {
+            ASSERT_EQ(*y, -1) << "pattern " << p << " ruled out the line " << line;
+          }
           ASSERT_EQ(*x, *y) << "pattern " << p << "\nline " << line << "from " << pos;
           if (*x >= 0) {
             ASSERT_EQ(a.end(0), b.end(0)) << p;
+            ASSERT_EQ(a.count(), b.count()) << p;
           }
           ++checked;
         }

@@ -2,7 +2,8 @@
 
 # The grammar model and its compact form, shared by the build-time compiler and the library.
 add_library(pravell_grammar_model STATIC
-  grammar.cpp grammar_codec.cpp onig_library.cpp pattern.cpp regex.cpp scope.cpp start_filter.cpp)
+  grammar.cpp grammar_codec.cpp onig_library.cpp pattern.cpp regex.cpp scope.cpp start_filter.cpp
+  word_lists.cpp)
 pravell_warnings(pravell_grammar_model)
 target_include_directories(pravell_grammar_model PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # Oniguruma is opened at run time (onig_library.hpp says why): only its headers are used here.
@@ -18,7 +19,7 @@ add_executable(pravell_compile_grammars tool/compile_grammars.cpp)
 pravell_warnings(pravell_compile_grammars)
 target_link_libraries(pravell_compile_grammars PRIVATE pravell_grammar_yaml)
 
-target_sources(pravell_core PRIVATE syntax_set.cpp parse_state.cpp parser.cpp)
+target_sources(pravell_core PRIVATE syntax_set.cpp parse_state.cpp parser.cpp match_memory.cpp)
 target_link_libraries(pravell_core PUBLIC pravell_grammar_model)
 
 # The built-in set: checked and compiled at build time, in the order of data/grammars/SET, then

@@ -22,8 +22,10 @@ bool open_library(OnigLibrary& lib) {
                   load(h, "onig_initialize", lib.initialize) && load(h, "onig_new", lib.new_regex) &&
                   load(h, "onig_free", lib.free_regex) &&
                   load(h, "onig_search_with_param", lib.search) &&
+                  load(h, "onig_match_with_param", lib.match) &&
                   load(h, "onig_region_new", lib.region_new) &&
                   load(h, "onig_region_free", lib.region_free) &&
+                  load(h, "onig_region_resize", lib.region_resize) &&
                   load(h, "onig_new_match_param", lib.new_match_param) &&
                   load(h, "onig_free_match_param", lib.free_match_param) &&
                   load(h, "onig_initialize_match_param", lib.initialize_match_param) &&

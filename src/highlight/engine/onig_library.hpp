@@ -15,8 +15,10 @@ struct OnigLibrary {
   decltype(&::onig_new) new_regex = nullptr;
   decltype(&::onig_free) free_regex = nullptr;
   decltype(&::onig_search_with_param) search = nullptr;
+  decltype(&::onig_match_with_param) match = nullptr;
   decltype(&::onig_region_new) region_new = nullptr;
   decltype(&::onig_region_free) region_free = nullptr;
+  decltype(&::onig_region_resize) region_resize = nullptr;
   decltype(&::onig_new_match_param) new_match_param = nullptr;
   decltype(&::onig_free_match_param) free_match_param = nullptr;
   decltype(&::onig_initialize_match_param) initialize_match_param = nullptr;

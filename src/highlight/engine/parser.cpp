@@ -25,43 +25,44 @@ std::uint32_t StackTable::intern(const Scopes& stack) {
   return id;
 }
 
-// ---- search caches ----
+// ---- candidates ----
 
 namespace {
-
-// What is known of one pattern on the current line. Searched: the leftmost match at or after
-// `from` (`start`, -1 for none), which stays the answer for any later start up to the match.
-// Not searched: no match can begin in [from, start) by the start filter. Neither holds for a
-// pattern with \G, whose matches depend on where a search starts.
-struct Slot {
-  std::uint64_t generation = 0;
-  std::size_t from = 0;
-  std::size_t cut = 0;
-  bool searched = false;
-  int start = -1;
-  Region region;
-};
 
 struct Candidate {
   const LoadedGrammar* grammar;
   std::uint32_t rule;
   const Regex* regex;
-  bool not_empty;
+  MatchSlot* slot;
 };
 
 }  // namespace
 
-// The candidates of the frame at one depth and their search caches, valid while the frame at
-// that depth equals `frame` (so a context popped and pushed again keeps them); the slots are
-// valid for one line.
+// The rules a frame offers, in order, each with its match memory, and its escape if embedded.
+struct Parser::Offer {
+  std::vector<Candidate> candidates;
+  // The indices of the candidates that may match in the line numbered `viable_line`: most rules
+  // need some byte that a given line lacks, and are passed over at no cost for the rest of it.
+  std::vector<std::uint32_t> viable;
+  std::uint64_t viable_line = 0;
+  const Regex* escape = nullptr;
+  MatchSlot* escape_slot = nullptr;
+};
+
+// The offer of the frame at one depth, valid while the frame at that depth equals `frame`.
 struct Parser::Level {
   bool valid = false;
   Frame frame;
-  std::vector<Candidate> candidates;
-  std::vector<Slot> slots;
-  const Regex* escape = nullptr;
-  Slot escape_slot;
+  Offer* offer = nullptr;
+  Offer own;  // a frame whose patterns depend on captured text or injections
 };
+
+std::size_t Parser::OfferKeyHash::operator()(const OfferKey& k) const {
+  std::size_t h = std::hash<const void*>()(k.grammar);
+  h = h * 31 + k.context;
+  h = h * 31 + std::hash<const void*>()(k.embed_grammar);
+  return h * 31 + k.embed_rule;
+}
 
 struct Parser::Hit {
   bool found = false;
@@ -75,8 +76,8 @@ struct Parser::Hit {
   std::uint32_t rule = 0;
 };
 
-Parser::Parser(const SyntaxSet& set, std::size_t grammar)
-    : set_(set), root_scope_(set.grammar(grammar).model().scope_id) {
+Parser::Parser(const SyntaxSet& set, std::size_t grammar, bool remember_matches)
+    : set_(set), root_scope_(set.grammar(grammar).model().scope_id), memory_(remember_matches) {
   const LoadedGrammar& g = set.grammar(grammar);
   state_.frames.push_back(Frame{&g, g.model().main, nullptr, nullptr, nullptr, NO_INDEX, false});
   frames_changed(true);
@@ -105,7 +106,7 @@ std::expected<void, std::string> Parser::parse_line(std::string_view line,
 }
 
 std::expected<void, std::string> Parser::run(std::string_view line, std::vector<Token>& tokens) {
-  ++generation_;
+  memory_.start_line(line);
   line_ = line;
   seen_.clear();
   std::size_t pos = 0;
@@ -168,8 +169,6 @@ std::expected<void, std::string> Parser::run(std::string_view line, std::vector<
   }
 }
 
-// ---- candidates ----
-
 const Regex* Parser::pattern(const LoadedGrammar& g, std::uint32_t rule, bool escape,
                              const CaptureTexts* captures) {
   const bool refers = escape ? g.escape_has_backrefs(rule) : g.regex_has_backrefs(rule);
@@ -187,21 +186,18 @@ const Regex* Parser::pattern(const LoadedGrammar& g, std::uint32_t rule, bool es
   return it->second->regex ? &*it->second->regex : nullptr;
 }
 
-Parser::Level& Parser::prepare(std::size_t depth) {
-  while (levels_.size() <= depth) levels_.push_back(std::make_unique<Level>());
-  Level& level = *levels_[depth];
-  const Frame& f = state_.frames[depth];
-  if (level.valid && level.frame == f) return level;
-  level.frame = f;
+void Parser::fill(Offer& offer, const Frame& f) {
   const CaptureTexts* caps = f.captures.get();
-  level.candidates.clear();
+  offer.candidates.clear();
+  offer.viable_line = 0;
   auto add = [&](const FlatContext& flat) {
     for (const FlatRule& r : flat.rules) {
       const Regex* regex = pattern(*r.grammar, r.rule, false, caps);
       if (!regex) continue;
       const auto& m = r.grammar->model().rules[r.rule];
-      level.candidates.push_back(
-          Candidate{r.grammar, r.rule, regex, m.action == Action::none && m.pop == 0});
+      const bool not_empty = m.action == Action::none && m.pop == 0;
+      offer.candidates.push_back(Candidate{r.grammar, r.rule, regex,
+                                           &memory_.slot(regex, not_empty ? Use::match_not_empty : Use::match)});
     }
   };
   std::vector<const Injection*> injections;
@@ -210,67 +206,61 @@ Parser::Level& Parser::prepare(std::size_t depth) {
     add((*it)->grammar->flat_plain((*it)->context));
   }
   add(f.grammar->flat(f.context));
-  level.escape = f.embed_grammar ? pattern(*f.embed_grammar, f.embed_rule, true, caps) : nullptr;
-  if (level.slots.size() < level.candidates.size()) level.slots.resize(level.candidates.size());
-  for (auto& s : level.slots) s.generation = 0;
-  level.escape_slot.generation = 0;
+  offer.escape = f.embed_grammar ? pattern(*f.embed_grammar, f.embed_rule, true, caps) : nullptr;
+  offer.escape_slot = offer.escape ? &memory_.slot(offer.escape, Use::escape) : nullptr;
+}
+
+Parser::Level& Parser::prepare(std::size_t depth) {
+  while (levels_.size() <= depth) levels_.push_back(std::make_unique<Level>());
+  Level& level = *levels_[depth];
+  const Frame& f = state_.frames[depth];
+  if (level.valid && level.frame == f) return level;
+  level.frame = f;
   level.valid = true;
+  if (f.captures || f.injection) {
+    fill(level.own, f);
+    level.offer = &level.own;
+    return level;
+  }
+  // Most frames are a context alone, whose offer never changes: it is built once per parser.
+  auto& shared = offers_[OfferKey{f.grammar, f.context, f.embed_grammar, f.embed_rule}];
+  if (!shared) {
+    shared = std::make_unique<Offer>();
+    fill(*shared, f);
+  }
+  level.offer = shared.get();
   return level;
 }
 
-std::expected<Parser::Hit, std::string> Parser::search(const Regex* regex, void* slot_ptr,
-                                                       std::size_t pos, std::size_t limit,
-                                                       std::size_t cut, bool not_empty) {
-  Slot& slot = *static_cast<Slot*>(slot_ptr);
+Parser::Hit Parser::hit_of(const Found& found) {
   Hit hit;
-  const bool known = slot.generation == generation_ && slot.cut == cut && slot.from <= pos &&
-                     regex->start_independent();
-  if (known && slot.searched && (slot.start < 0 || static_cast<std::size_t>(slot.start) >= pos)) {
-    if (slot.start < 0) return hit;
-    hit.found = true;
-    hit.start = static_cast<std::size_t>(slot.start);
-    hit.end = static_cast<std::size_t>(slot.region.end(0));
-    hit.region = &slot.region;
-    return hit;
-  }
-  // Where a match could begin at the earliest; a pattern that cannot begin before `limit` cannot
-  // win, and is left unsearched.
-  std::size_t candidate = known && !slot.searched && static_cast<std::size_t>(slot.start) >= pos
-                              ? static_cast<std::size_t>(slot.start)
-                              : regex->first_candidate(line_, pos, cut);
-  slot.generation = generation_;
-  slot.from = pos;
-  slot.cut = cut;
-  // Only a filtered pattern is sure to need a byte: others may match empty text at the cut.
-  if (candidate >= limit || (regex->has_filter() && candidate >= cut)) {
-    slot.searched = regex->has_filter() && candidate >= cut;
-    slot.start = slot.searched ? -1 : static_cast<int>(candidate);
-    return hit;
-  }
-  auto r = regex->search(line_, candidate, cut, slot.region, not_empty, limits_);
-  if (!r) return std::unexpected(r.error());
-  slot.searched = true;
-  slot.start = *r;
-  if (slot.start < 0) return hit;
-  hit.found = true;
-  hit.start = static_cast<std::size_t>(slot.start);
-  hit.end = static_cast<std::size_t>(slot.region.end(0));
-  hit.region = &slot.region;
+  hit.found = found.found;
+  hit.start = found.start;
+  hit.end = found.end;
+  hit.region = found.region;
   return hit;
 }
 
 std::expected<Parser::Hit, std::string> Parser::find_best(std::size_t pos, std::size_t cut,
                                                           std::size_t first) {
-  Level& level = prepare(state_.frames.size() - 1);
+  Offer& offer = *prepare(state_.frames.size() - 1).offer;
+  if (offer.viable_line != memory_.line_number()) {
+    offer.viable.clear();
+    for (std::uint32_t i = 0; i < offer.candidates.size(); ++i) {
+      if (memory_.may_match(*offer.candidates[i].regex)) offer.viable.push_back(i);
+    }
+    offer.viable_line = memory_.line_number();
+  }
   Hit best;
-  for (std::size_t i = first; i < level.candidates.size(); ++i) {
-    const Candidate& c = level.candidates[i];
+  for (const std::uint32_t i : offer.viable) {
+    if (i < first) continue;
+    const Candidate& c = offer.candidates[i];
     // A later rule only wins by starting before the best match so far.
     const std::size_t limit = best.found ? best.start : cut + 1;
-    auto hit = search(c.regex, &level.slots[i], pos, limit, cut, c.not_empty);
-    if (!hit) return hit;
-    if (!hit->found || (best.found && hit->start >= best.start)) continue;
-    best = *hit;
+    auto found = memory_.search(*c.regex, *c.slot, pos, limit, cut);
+    if (!found) return std::unexpected(found.error());
+    if (!found->found || (best.found && found->start >= best.start)) continue;
+    best = hit_of(*found);
     best.index = i;
     best.grammar = c.grammar;
     best.rule = c.rule;
@@ -284,13 +274,13 @@ std::expected<Parser::Hit, std::string> Parser::find_escape(std::size_t pos) {
   for (std::size_t d = 0; d < state_.frames.size(); ++d) {
     const Frame& f = state_.frames[d];
     if (!f.embed_grammar) continue;
-    Level& level = prepare(d);
-    if (!level.escape) continue;
+    const Offer& offer = *prepare(d).offer;
+    if (!offer.escape) continue;
     const std::size_t limit = best.found ? best.start : line_.size() + 1;
-    auto hit = search(level.escape, &level.escape_slot, pos, limit, line_.size(), false);
-    if (!hit) return hit;
-    if (!hit->found || (best.found && hit->start >= best.start)) continue;
-    best = *hit;
+    auto found = memory_.search(*offer.escape, *offer.escape_slot, pos, limit, line_.size());
+    if (!found) return std::unexpected(found.error());
+    if (!found->found || (best.found && found->start >= best.start)) continue;
+    best = hit_of(*found);
     best.escape = true;
     best.depth = d;
     best.grammar = f.embed_grammar;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "highlight/engine/match_memory.hpp"
 #include "highlight/engine/parse_state.hpp"
 #include "highlight/engine/regex.hpp"
 #include "highlight/engine/scope.hpp"
@@ -18,7 +19,7 @@
 namespace highlight::engine {
 
 // Bounds of the work on one line; past them the line is reported as an error.
-inline constexpr std::size_t MAX_LINE_BYTES = 64 * 1024;
+inline constexpr std::size_t MAX_LINE_BYTES = 1024 * 1024;
 inline constexpr std::size_t MAX_STEPS_AT_ONE_COLUMN = 256;
 inline constexpr std::size_t MAX_STACK_DEPTH = 512;
 
@@ -47,7 +48,8 @@ class StackTable {
 
 class Parser {
  public:
-  Parser(const SyntaxSet& set, std::size_t grammar);
+  // `remember_matches` false makes every search start afresh (a slow reference for tests).
+  Parser(const SyntaxSet& set, std::size_t grammar, bool remember_matches = true);
   ~Parser();
   Parser(const Parser&) = delete;
   Parser& operator=(const Parser&) = delete;
@@ -62,17 +64,29 @@ class Parser {
   const SyntaxSet& syntax_set() const { return set_; }
 
  private:
+  struct Offer;
   struct Level;
   struct Hit;
+  // A frame that is a context alone, without captured text or injections.
+  struct OfferKey {
+    const LoadedGrammar* grammar;
+    std::uint32_t context;
+    const LoadedGrammar* embed_grammar;
+    std::uint32_t embed_rule;
+    friend bool operator==(const OfferKey&, const OfferKey&) = default;
+  };
+  struct OfferKeyHash {
+    std::size_t operator()(const OfferKey& k) const;
+  };
 
   std::expected<void, std::string> run(std::string_view line, std::vector<Token>& tokens);
+  void fill(Offer& offer, const Frame& f);
   Level& prepare(std::size_t depth);
+  static Hit hit_of(const Found& found);
   const Regex* pattern(const LoadedGrammar& g, std::uint32_t rule, bool escape,
                        const CaptureTexts* captures);
   std::expected<Hit, std::string> find_best(std::size_t pos, std::size_t cut, std::size_t first);
   std::expected<Hit, std::string> find_escape(std::size_t pos);
-  std::expected<Hit, std::string> search(const Regex* regex, void* slot, std::size_t pos,
-                                         std::size_t limit, std::size_t cut, bool not_empty);
   void frames_after(const Hit& hit, Scopes* trigger, std::vector<Frame>& out);
   void apply(const Hit& hit, std::vector<Token>& tokens);
   void frames_changed(bool reset_levels);
@@ -85,10 +99,11 @@ class Parser {
   const SyntaxSet& set_;
   ScopeId root_scope_;
   ParseState state_;
-  std::vector<std::unique_ptr<Level>> levels_;
   std::unordered_map<std::string, std::unique_ptr<CompiledRegex>> variants_;
+  MatchMemory memory_;
+  std::unordered_map<OfferKey, std::unique_ptr<Offer>, OfferKeyHash> offers_;
+  std::vector<std::unique_ptr<Level>> levels_;
   StackTable stacks_;
-  SearchLimits limits_;
   Scopes stack_;  // the full stack of the current frames
   std::uint32_t stack_id_ = 0;
   Scopes scratch_;
@@ -97,7 +112,6 @@ class Parser {
   std::vector<std::vector<Frame>> seen_;  // stacks reached without consuming, at seen_column_
   std::size_t seen_column_ = 0;
   std::string_view line_;
-  std::uint64_t generation_ = 0;
 };
 
 }  // namespace highlight::engine

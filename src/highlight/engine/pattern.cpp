@@ -1,6 +1,8 @@
 // Back-reference substitution and anchor detection on pattern text.
 #include "highlight/engine/pattern.hpp"
 
+#include <cctype>
+
 namespace highlight::engine {
 
 namespace {
@@ -42,6 +44,35 @@ std::string substitute_backrefs(std::string_view p, const std::vector<std::strin
       out += p[i];
     }
   }
+  return out;
+}
+
+std::optional<std::vector<std::string>> literal_alternatives(std::string_view p) {
+  std::vector<std::string> out(1);
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(p[i]);
+    if (c == '|') {
+      if (out.back().empty()) return std::nullopt;
+      out.emplace_back();
+    } else if (c == '\\') {
+      if (++i == p.size()) return std::nullopt;
+      const unsigned char e = static_cast<unsigned char>(p[i]);
+      if (e == 'n') {
+        out.back() += '\n';
+      } else if (e == 't') {
+        out.back() += '\t';
+      } else if (e < 0x80 && std::ispunct(e)) {
+        out.back() += static_cast<char>(e);
+      } else {
+        return std::nullopt;  // classes, anchors, references, numeric escapes
+      }
+    } else if (c >= 0x80 || c < 0x20 || std::string_view(".^$?*+()[]{}").find(static_cast<char>(c)) != std::string_view::npos) {
+      return std::nullopt;
+    } else {
+      out.back() += static_cast<char>(c);
+    }
+  }
+  if (out.back().empty()) return std::nullopt;
   return out;
 }
 

@@ -2,11 +2,14 @@
 // Oniguruma's header stays out of this one: its types clash with the C library's <regex.h>.
 #pragma once
 
+#include <bitset>
+#include <cstddef>
 #include <expected>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "highlight/engine/pattern.hpp"
 
@@ -19,6 +22,11 @@ namespace highlight::engine {
 // Work bounds of one search: past them the search fails and the line is reported as an error.
 inline constexpr unsigned long RETRY_LIMIT_IN_MATCH = 100'000;
 inline constexpr unsigned long RETRY_LIMIT_IN_SEARCH = 1'000'000;
+// Over a span longer than 64 KiB the bound of one search grows with the span: a search pays
+// about one retry for every position it passes, so a long line of ordinary code would run into
+// a fixed bound.
+inline constexpr std::size_t RETRY_LIMIT_FIXED_SPAN = 64 * 1024;
+inline constexpr unsigned long RETRY_LIMIT_PER_BYTE = 16;
 
 // The groups of the last match: byte offsets, -1 for a group that did not take part.
 class Region {
@@ -41,8 +49,11 @@ class SearchLimits {
  public:
   SearchLimits();
   OnigMatchParamStruct* get() const { return p_.get(); }
+  // Sets the bound of the searches over `span` bytes.
+  void fit(std::size_t span);
 
  private:
+  unsigned long in_search_ = RETRY_LIMIT_IN_SEARCH;
   struct Deleter {
     void operator()(OnigMatchParamStruct* p) const;
   };
@@ -66,10 +77,21 @@ class Regex {
 
   bool has_filter() const { return filter_.has_value(); }
 
+  // False when a line whose bytes are `present` cannot hold a match (required_bytes).
+  bool may_match(const std::bitset<256>& present) const {
+    for (const auto& r : required_) {
+      if ((r & present).none()) return false;
+    }
+    return true;
+  }
+
   // Whether a result found from one start stays valid for a later start (no \G).
   bool start_independent() const { return start_independent_; }
 
  private:
+  // The leftmost match of the literal alternatives from a start the filter allows.
+  int match_literals(std::string_view subject, std::size_t start, std::size_t end, Region& region) const;
+
   struct Deleter {
     void operator()(re_pattern_buffer* r) const;
   };
@@ -79,6 +101,10 @@ class Regex {
   // running the regex at all: Oniguruma pays about as much per position as a byte scan does
   // per line.
   std::optional<StartFilter> filter_;
+  std::vector<std::bitset<256>> required_;
+  // A pattern of literal text alone is matched without Oniguruma, whose every call costs more
+  // than comparing a few bytes.
+  std::vector<std::string> literals_;
 };
 
 }  // namespace highlight::engine

@@ -1,8 +1,10 @@
 // A small reader of Oniguruma's Ruby syntax that works out which bytes can begin a match. It only
 // has to be conservative: any byte it is unsure of is allowed, and any construct it does not
 // follow gives up on the whole pattern.
+#include <algorithm>
 #include <bitset>
 #include <optional>
+#include <vector>
 
 #include "highlight/engine/pattern.hpp"
 
@@ -14,11 +16,29 @@ using Bytes = std::bitset<256>;
 
 struct GiveUp {};
 
+// Of a sub-pattern: the bytes its matches can begin with, whether it can match empty text, and
+// the sets of bytes of which its matches need one each (in their text or in what their
+// look-arounds see).
 struct Info {
   Bytes first;
   bool nullable = true;
   bool starts_with_boundary = false;
+  std::vector<Bytes> required;
 };
+
+// The few smallest sets are enough: each one alone already rules lines out.
+constexpr std::size_t KEPT_REQUIRED = 4;
+
+void keep_smallest(std::vector<Bytes>& sets) {
+  std::stable_sort(sets.begin(), sets.end(), [](const Bytes& a, const Bytes& b) { return a.count() < b.count(); });
+  if (sets.size() > KEPT_REQUIRED) sets.resize(KEPT_REQUIRED);
+}
+
+// One of the alternatives matches: a byte of the union of one needed set of each.
+std::vector<Bytes> either(const std::vector<Bytes>& a, const std::vector<Bytes>& b) {
+  if (a.empty() || b.empty()) return {};
+  return {a.front() | b.front()};
+}
 
 bool is_word(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -73,6 +93,7 @@ class Reader {
     while (!at_end() && peek() == '|') {
       ++i_;
       Info next = sequence();
+      out.required = either(out.required, next.required);
       out.first |= next.first;
       out.nullable = out.nullable || next.nullable;
       out.starts_with_boundary = out.starts_with_boundary && next.starts_with_boundary;
@@ -90,6 +111,8 @@ class Reader {
       first_item = false;
       if (out.nullable) out.first |= item.first;
       out.nullable = out.nullable && item.nullable;
+      out.required.insert(out.required.end(), item.required.begin(), item.required.end());
+      keep_smallest(out.required);
     }
     return out;
   }
@@ -101,12 +124,16 @@ class Reader {
       if (c == '*' || c == '?') {
         ++i_;
         a.nullable = true;
+        a.required.clear();
       } else if (c == '+') {
         ++i_;
       } else if (c == '{') {
         const auto min = interval();
         if (!min) break;
-        if (*min == 0) a.nullable = true;
+        if (*min == 0) {
+          a.nullable = true;
+          a.required.clear();
+        }
       } else {
         break;
       }
@@ -144,6 +171,7 @@ class Reader {
     Info i;
     i.first = b;
     i.nullable = false;
+    i.required = {b};
     return i;
   }
   static Info empty() { return Info{}; }
@@ -175,6 +203,7 @@ class Reader {
   Info group() {
     ++i_;  // '('
     bool zero_width = false;
+    bool negative = false;
     if (peek() == '?') {
       const unsigned char k = peek(1);
       if (k == ':' || k == '>') {
@@ -182,7 +211,9 @@ class Reader {
       } else if (k == '=' || k == '!') {
         i_ += 2;
         zero_width = true;
+        negative = k == '!';
       } else if (k == '<' && (peek(2) == '=' || peek(2) == '!')) {
+        negative = peek(2) == '!';
         i_ += 3;
         zero_width = true;
       } else if (k == '<' || k == '\'') {
@@ -202,7 +233,12 @@ class Reader {
     Info inner = alternation();
     if (at_end() || peek() != ')') throw GiveUp{};
     ++i_;
-    if (zero_width) return empty();
+    if (zero_width) {
+      // What a positive look-around sees lies in the line as well.
+      Info out = empty();
+      if (!negative) out.required = std::move(inner.required);
+      return out;
+    }
     inner.starts_with_boundary = false;
     return inner;
   }
@@ -250,6 +286,7 @@ class Reader {
       while (!at_end() && is_digit(peek())) ++i_;
       Info any = chars(all_bytes());
       any.nullable = true;
+      any.required.clear();
       return any;
     }
     if (auto b = escaped_byte(c)) return chars(Bytes().set(*b));
@@ -453,15 +490,32 @@ class Reader {
 
 }  // namespace
 
-std::optional<StartFilter> start_filter(std::string_view pattern) {
-  Info info;
+namespace {
+
+std::optional<Info> analyse(std::string_view pattern) {
   try {
-    info = Reader(pattern).run();
+    return Reader(pattern).run();
   } catch (const GiveUp&) {
     return std::nullopt;
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+}  // namespace
+
+std::vector<std::bitset<256>> required_bytes(std::string_view pattern) {
+  auto info = analyse(pattern);
+  if (!info) return {};
+  // A set that holds nearly every byte rules out no line worth the test.
+  std::erase_if(info->required, [](const Bytes& b) { return b.count() > 128; });
+  return info->required;
+}
+
+std::optional<StartFilter> start_filter(std::string_view pattern) {
+  const auto found = analyse(pattern);
+  if (!found) return std::nullopt;
+  const Info& info = *found;
   if (info.nullable) return std::nullopt;
   StartFilter f;
   bool only_word = true;
