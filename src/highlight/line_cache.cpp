@@ -23,6 +23,14 @@ bool same_owner(const std::weak_ptr<const text::Chunk>& seen, const text::ChunkP
   return !seen.owner_before(now) && !now.owner_before(seen);
 }
 
+// A line over the engine's limit fails there and leaves the state as it was, so it is not copied out
+// to be refused; any other line held in pieces is joined for the engine. `out` null only parses.
+bool parse_line(LineHighlighter& lh, const text::LineView& line, std::vector<StyledSpan>* out, std::string& scratch) {
+  if (line.size() > engine::MAX_LINE_BYTES) return false;
+  const std::string_view text = line.contiguous(scratch);
+  return out ? lh.highlight(text, *out) : lh.advance(text);
+}
+
 // Keeps `state` as the checkpoint before line i when i is the next line that gets one.
 void add_checkpoint(DocumentSlot& slot, std::size_t i, const engine::ParseState& state) {
   if (i % CHECKPOINT_LINES == 0 && i / CHECKPOINT_LINES == slot.states.size()) slot.states.push_back(state);
@@ -140,12 +148,13 @@ std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const e
   // Up to the window only the state matters.
   const std::size_t window_first = std::max(start, first - std::min(first, CHECKPOINT_LINES));
   bool in_sync = false;  // whether the line highlighter is at the state before line i
+  std::string scratch;
   if (start < window_first) {
     lh.set_state(slot.states[k]);
     in_sync = true;
     for (std::size_t i = start; i < window_first; ++i) {
       add_checkpoint(slot, i, lh.state());
-      lh.advance(lines[i]);
+      parse_line(lh, lines[i], nullptr, scratch);
     }
   }
   const engine::ParseState before_window = in_sync ? lh.state() : slot.states[k];
@@ -166,7 +175,7 @@ std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const e
     while (chunk_end(lines, c) <= i) ++c;
     const text::Chunk* chunk = lines.chunk(c).get();
     const std::size_t j = i - lines.chunk_start(c);
-    const std::string_view text = chunk->line(j);
+    const text::LineView text = chunk->line(j);
     const std::size_t w = i - slot.window_first;
     WindowLine* old = i >= slot.window_first && w < slot.window.size() ? &slot.window[w] : nullptr;
     const bool same_text = old && ((old->chunk == chunk && old->index == j) || old->chunk->line(old->index) == text);
@@ -178,7 +187,7 @@ std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const e
     } else {
       if (!in_sync) lh.set_state(*state);
       auto spans = std::make_shared<std::vector<StyledSpan>>();
-      lh.highlight(text, *spans);
+      parse_line(lh, text, spans.get(), scratch);
       window.push_back(WindowLine{chunk, j, *state, lh.state(), std::move(spans)});
       last_reused = SIZE_MAX;
       in_sync = true;
@@ -213,9 +222,10 @@ bool LineCache::warm(const engine::SyntaxSet& set, const engine::Theme& theme, s
   // A whole number of checkpoint spans, so the next slice starts where this one stopped.
   const std::size_t span = (std::max<std::size_t>(budget, 1) + CHECKPOINT_LINES - 1) / CHECKPOINT_LINES;
   const std::size_t stop = std::min(lines.size(), start + span * CHECKPOINT_LINES);
+  std::string scratch;
   for (std::size_t i = start; i < stop; ++i) {
     add_checkpoint(slot, i, lh.state());
-    lh.advance(lines[i]);
+    parse_line(lh, lines[i], nullptr, scratch);
   }
   if (stop < lines.size()) add_checkpoint(slot, stop, lh.state());
   return (slot.states.size() - 1) * CHECKPOINT_LINES + CHECKPOINT_LINES < lines.size();

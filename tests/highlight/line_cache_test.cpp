@@ -29,7 +29,7 @@ Spans fresh(const Highlighter& h, std::size_t grammar, const text::Lines& lines)
   LineHighlighter lh(h.syntax_set, grammar, h.theme);
   Spans out(lines.size());
   std::size_t i = 0;
-  for (std::string_view line : lines) lh.highlight(line, out[i++]);
+  for (const text::LineView line : lines) lh.highlight(line.str(), out[i++]);
   return out;
 }
 
