@@ -31,6 +31,17 @@ bool parse_line(LineHighlighter& lh, const text::LineView& line, std::vector<Sty
   return out ? lh.highlight(text, *out) : lh.advance(text);
 }
 
+// Whether lines [from, to) hold at most `budget` bytes for the engine (lines it refuses cost nothing).
+bool within(const text::Lines& lines, std::size_t from, std::size_t to, std::size_t budget) {
+  std::size_t bytes = 0;
+  for (std::size_t i = from; i < to; ++i) {
+    const std::size_t n = lines[i].size();
+    if (n <= engine::MAX_LINE_BYTES) bytes += n;
+    if (bytes > budget) return false;
+  }
+  return true;
+}
+
 // Keeps `state` as the checkpoint before line i when i is the next line that gets one.
 void add_checkpoint(DocumentSlot& slot, std::size_t i, const engine::ParseState& state) {
   if (i % CHECKPOINT_LINES == 0 && i / CHECKPOINT_LINES == slot.states.size()) slot.states.push_back(state);
@@ -131,7 +142,7 @@ DocumentSlot& LineCache::slot_for(std::size_t grammar, const text::Lines& lines,
 
 std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const engine::Theme& theme,
                                            std::size_t grammar, const text::Lines& lines, std::size_t first,
-                                           std::size_t end) {
+                                           std::size_t end, std::size_t budget) {
   end = std::min(end, lines.size());
   if (first >= end) return {};
   const std::lock_guard lock(mutex_);
@@ -147,6 +158,15 @@ std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const e
 
   // Up to the window only the state matters.
   const std::size_t window_first = std::max(start, first - std::min(first, CHECKPOINT_LINES));
+  // Lines up to the checkpoint before the window count against the budget; the few after it do not,
+  // so that once parsing ahead has passed that checkpoint the window is always coloured.
+  slot.waiting = SIZE_MAX;
+  if (budget != SIZE_MAX && !within(lines, start, window_first - window_first % CHECKPOINT_LINES, budget)) {
+    slot.waiting = first;
+    slot.window.clear();  // its lines point into chunks no longer held
+    remember(slot.seen, lines);
+    return std::vector<SpanList>(end - first);
+  }
   bool in_sync = false;  // whether the line highlighter is at the state before line i
   std::string scratch;
   if (start < window_first) {
@@ -206,17 +226,23 @@ std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const e
   return out;
 }
 
-bool LineCache::warm(const engine::SyntaxSet& set, const engine::Theme& theme, std::size_t grammar,
-                     const text::Lines& lines, std::size_t budget) {
+WarmResult LineCache::warm(const engine::SyntaxSet& set, const engine::Theme& theme, std::size_t grammar,
+                           const text::Lines& lines, std::size_t budget) {
   const std::lock_guard lock(mutex_);
   const auto last = std::max_element(slots_.begin(), slots_.end(),
                                      [](const DocumentSlot& a, const DocumentSlot& b) { return a.used < b.used; });
-  if (last == slots_.end() || last->grammar != grammar || last->states.empty()) return false;
+  if (last == slots_.end() || last->grammar != grammar || last->states.empty()) return {};
   DocumentSlot& slot = *last;
   // The checkpoints hold for the lines the slot saw; others may differ anywhere.
-  if (slot.seen.size != lines.size() || common_prefix(slot.seen, lines) != lines.size()) return false;
+  if (slot.seen.size != lines.size() || common_prefix(slot.seen, lines) != lines.size()) return {};
+  const auto result = [&slot, &lines] {
+    const std::size_t reached = (slot.states.size() - 1) * CHECKPOINT_LINES;
+    const bool ready = slot.waiting != SIZE_MAX && reached + CHECKPOINT_LINES > slot.waiting;
+    if (ready) slot.waiting = SIZE_MAX;
+    return WarmResult{reached + CHECKPOINT_LINES < lines.size(), ready};
+  };
   const std::size_t start = (slot.states.size() - 1) * CHECKPOINT_LINES;
-  if (start + CHECKPOINT_LINES >= lines.size()) return false;
+  if (start + CHECKPOINT_LINES >= lines.size()) return result();
   LineHighlighter& lh = highlighter_of(slot, set, grammar, theme);
   lh.set_state(slot.states.back());
   // A whole number of checkpoint spans, so the next slice starts where this one stopped.
@@ -228,7 +254,7 @@ bool LineCache::warm(const engine::SyntaxSet& set, const engine::Theme& theme, s
     parse_line(lh, lines[i], nullptr, scratch);
   }
   if (stop < lines.size()) add_checkpoint(slot, stop, lh.state());
-  return (slot.states.size() - 1) * CHECKPOINT_LINES + CHECKPOINT_LINES < lines.size();
+  return result();
 }
 
 }  // namespace highlight

@@ -79,6 +79,17 @@ struct DocumentSlot {
   std::vector<WindowLine> window;
   std::vector<WindowLine> spare;  // the list before last, reused for its capacity
   std::uint64_t used = 0;
+  // The first line the last call could not colour within its budget; none when it coloured all.
+  std::size_t waiting = SIZE_MAX;
+};
+
+// What one slice of parsing ahead did.
+struct WarmResult {
+  // More of the document remains to be parsed.
+  bool more = false;
+  // The last call left lines without colours, and their state is now known: asked again, it
+  // colours them.
+  bool ready = false;
 };
 
 // Shared by all callers of one Highlighter; calls are serialised by a mutex (both programs
@@ -86,14 +97,17 @@ struct DocumentSlot {
 class LineCache {
  public:
   // The lists of lines [first, end) of `lines` (end clamped to the number of lines), as a parse
-  // from line 0 with fresh state gives them.
+  // from line 0 with fresh state gives them. When reaching the lines would mean parsing more than
+  // `budget` bytes of the lines above them, from the last checkpoint to the one before `first`,
+  // nothing is parsed and every list is null instead: parsing ahead gets there later.
   std::vector<SpanList> highlight(const engine::SyntaxSet& set, const engine::Theme& theme, std::size_t grammar,
-                                  const text::Lines& lines, std::size_t first, std::size_t end);
+                                  const text::Lines& lines, std::size_t first, std::size_t end,
+                                  std::size_t budget = SIZE_MAX);
   // Extends the checkpoints of the document last highlighted by up to `budget` lines, so that a
   // later jump further down parses little. Works only when `lines` are exactly the lines of that
-  // last call, which the checkpoints are checked against; returns whether more remains to do.
-  bool warm(const engine::SyntaxSet& set, const engine::Theme& theme, std::size_t grammar,
-            const text::Lines& lines, std::size_t budget);
+  // last call, which the checkpoints are checked against.
+  WarmResult warm(const engine::SyntaxSet& set, const engine::Theme& theme, std::size_t grammar,
+                  const text::Lines& lines, std::size_t budget);
 
  private:
   // The slot that best matches the lines, or a new or least recently used one.
