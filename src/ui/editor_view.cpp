@@ -155,7 +155,14 @@ void draw_editor(tui::Frame& frame, tui::Rect area, app::App& app) {
   const std::uint16_t g = gutter_width(b.lines.size(), area.width);
   const std::size_t tw = area.width - g;
   const std::size_t h = area.height;
+  const std::size_t old_scroll = b.scroll_row;
   b.scroll_row = follow(b.cursor_row, b.scroll_row, h);
+  // Rows of the text that stay in view only move: the terminal can shift them itself.
+  const std::size_t moved = b.scroll_row > old_scroll ? b.scroll_row - old_scroll : old_scroll - b.scroll_row;
+  if (moved > 0 && moved < h) {
+    const int rows = static_cast<int>(moved);
+    frame.scroll = tui::Scroll{area.y, area.bottom(), b.scroll_row > old_scroll ? rows : -rows};
+  }
   b.scroll_col = follow(b.cursor_col, b.scroll_col, std::max<std::size_t>(tw, 1));
   app.editor_height = h;
 
