@@ -30,6 +30,8 @@ struct FakeTerminal {
 };
 
 const Color BG = Color::rgb(43, 48, 59);
+// The kinds of colour a cell can have, for random frames.
+const Color COLORS[] = {Color::reset(), Color::white(), Color::rgb(1, 2, 3), BG};
 
 void draw_text(Frame& f, std::uint16_t x, std::uint16_t y, std::string_view text, Style s = {}) {
   f.grid.put_str(x, y, text, s, f.area.right());
@@ -183,7 +185,6 @@ TEST(Terminal, ScreenFollowsRandomFrames) {
   testing::ScreenEmulator screen(12, 4);
   std::mt19937 rng(7);
   const char* pieces[] = {"a", "b", "日", "本", "e\xCC\x81", " ", "\xE2\x94\x80", "x"};
-  const Color colors[] = {Color::reset(), Color::white(), Color::rgb(1, 2, 3), BG};
   std::uniform_int_distribution<int> piece(0, 7), color(0, 3), col(0, 13), row(0, 3), count(0, 6),
       mods(0, 7);
   for (int frame = 0; frame < 300; ++frame) {
@@ -192,7 +193,7 @@ TEST(Terminal, ScreenFollowsRandomFrames) {
       for (int i = 0; i < n; ++i) {
         std::string s;
         for (int k = 0; k < 4; ++k) s += pieces[piece(rng)];
-        Style st = Style::colors(colors[color(rng)], colors[color(rng)]);
+        Style st = Style::colors(COLORS[color(rng)], COLORS[color(rng)]);
         st.modifiers = static_cast<Modifier>(mods(rng));
         f.grid.put_str(static_cast<std::uint16_t>(col(rng)), static_cast<std::uint16_t>(row(rng)), s, st,
                        f.area.right());
@@ -279,19 +280,18 @@ TEST(Terminal, ScreenFollowsRandomScrolls) {
   testing::ScreenEmulator screen(12, 7);
   std::mt19937 rng(3);
   const char* pieces[] = {"a", "日", "e\xCC\x81", " ", "x", "本"};
-  const Color colors[] = {Color::reset(), Color::white(), Color::rgb(1, 2, 3), BG};
   std::vector<std::pair<std::string, Style>> doc;
   for (int i = 0; i < 60; ++i) {
     std::string s;
     for (int k = 0; k < 5; ++k) s += pieces[rng() % 6];
-    doc.emplace_back(s, Style::colors(colors[rng() % 4], colors[rng() % 4]));
+    doc.emplace_back(s, Style::colors(COLORS[rng() % 4], COLORS[rng() % 4]));
   }
   int first = 10;
   for (int frame = 0; frame < 300; ++frame) {
     const int step = static_cast<int>(rng() % 9) - 4;
     const int next = std::clamp(first + step, 0, 50);
     ASSERT_TRUE(t.draw([&](Frame& f) {
-      f.grid.paint(Rect{0, 0, 12, 1}, Style::with_bg(colors[frame % 4]));
+      f.grid.paint(Rect{0, 0, 12, 1}, Style::with_bg(COLORS[frame % 4]));
       for (std::uint16_t y = 1; y < 6; ++y) {
         const auto& [text, style] = doc[static_cast<std::size_t>(next + y - 1)];
         f.grid.put_str(static_cast<std::uint16_t>(frame % 3), y, text, style, f.area.right());
