@@ -31,12 +31,16 @@ bool parse_line(LineHighlighter& lh, const text::LineView& line, std::vector<Sty
   return out ? lh.highlight(text, *out) : lh.advance(text);
 }
 
-// Whether lines [from, to) hold at most `budget` bytes for the engine (lines it refuses cost nothing).
+// What parsing a line costs besides its bytes, counted as bytes: a document of short or empty lines
+// is not parsed at the speed of its bytes.
+constexpr std::size_t LINE_COST = 64;
+
+// Whether parsing lines [from, to) costs at most `budget` bytes (lines the engine refuses cost nothing).
 bool within(const text::Lines& lines, std::size_t from, std::size_t to, std::size_t budget) {
   std::size_t bytes = 0;
   for (std::size_t i = from; i < to; ++i) {
     const std::size_t n = lines[i].size();
-    if (n <= engine::MAX_LINE_BYTES) bytes += n;
+    if (n <= engine::MAX_LINE_BYTES) bytes += n + LINE_COST;
     if (bytes > budget) return false;
   }
   return true;

@@ -98,8 +98,9 @@ class LineCache {
  public:
   // The lists of lines [first, end) of `lines` (end clamped to the number of lines), as a parse
   // from line 0 with fresh state gives them. When reaching the lines would mean parsing more than
-  // `budget` bytes of the lines above them, from the last checkpoint to the one before `first`,
-  // nothing is parsed and every list is null instead: parsing ahead gets there later.
+  // `budget` bytes of the lines above them (64 more for each line), from the last checkpoint to
+  // the one before `first`, nothing is parsed and every list is null instead: parsing ahead gets
+  // there later.
   std::vector<SpanList> highlight(const engine::SyntaxSet& set, const engine::Theme& theme, std::size_t grammar,
                                   const text::Lines& lines, std::size_t first, std::size_t end,
                                   std::size_t budget = SIZE_MAX);

@@ -22,9 +22,10 @@ struct ThemeColors {
 // Builds the highlighter on the first call.
 ThemeColors theme_colors();
 
-// Bytes a frame parses at most above the lines it shows, about 13 ms of C: a view farther from
-// the parse than that is shown in plain colours until parsing ahead reaches it.
-inline constexpr std::size_t FRAME_PARSE_BYTES = 64 * 1024;
+// Bytes a frame parses at most above the lines it shows (each line counts 64 more), about 10 ms
+// of C: a view farther from the parse than that is shown in plain colours until parsing ahead
+// reaches it.
+inline constexpr std::size_t FRAME_PARSE_BYTES = 96 * 1024;
 
 // The pieces of lines `first` to `end` - 1 (one list each, empty where the highlighter failed on
 // the line), as highlighting from the first line gives them; the highlighter resumes from the
