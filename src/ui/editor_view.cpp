@@ -77,6 +77,7 @@ void fill_cells(CellWindow& cells, const text::LineView& line, const std::vector
                 const ThemeColors& theme) {
   if (pieces) {
     for (const highlight::StyledSpan& p : *pieces) {
+      if (cells.full()) break;
       const Style s = piece_style(p);
       std::size_t pos = 0;
       while (pos < p.text.size() && !cells.full()) {
