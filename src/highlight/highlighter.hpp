@@ -50,8 +50,9 @@ struct Highlighter {
   // all lists are null when more than `budget` bytes above the lines would have to be parsed first.
   std::vector<SpanList> highlight_range(std::string_view hint, const text::Lines& lines, std::size_t first,
                                         std::size_t end, std::size_t budget = SIZE_MAX) const;
-  // Parses up to `budget` further lines of the document last highlighted, for a later jump, when
-  // `lines` are still the lines of that call. Results never change.
+  // Parses about `budget` bytes' worth of further lines of the document last highlighted (see
+  // LineCache::warm), for a later jump, when `lines` are still the lines of that call. Results
+  // never change.
   WarmResult warm(std::string_view hint, const text::Lines& lines, std::size_t budget) const;
   // The text cut after each line feed (kept); a line the engine fails on adds nothing. Resumed
   // from the lines and states of earlier calls, so an edit costs the lines it changed.

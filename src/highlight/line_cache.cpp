@@ -31,17 +31,17 @@ bool parse_line(LineHighlighter& lh, const text::LineView& line, std::vector<Sty
   return out ? lh.highlight(text, *out) : lh.advance(text);
 }
 
-// What parsing a line costs besides its bytes, counted as bytes: a document of short or empty lines
-// is not parsed at the speed of its bytes.
-constexpr std::size_t LINE_COST = 64;
+// What parsing a line costs, in bytes: its own (none when the engine refuses it) and LINE_COST.
+std::size_t parse_cost(const text::LineView& line) {
+  return line.size() <= engine::MAX_LINE_BYTES ? line.size() + LINE_COST : 0;
+}
 
-// Whether parsing lines [from, to) costs at most `budget` bytes (lines the engine refuses cost nothing).
+// Whether parsing lines [from, to) costs at most `budget`.
 bool within(const text::Lines& lines, std::size_t from, std::size_t to, std::size_t budget) {
-  std::size_t bytes = 0;
+  std::size_t cost = 0;
   for (std::size_t i = from; i < to; ++i) {
-    const std::size_t n = lines[i].size();
-    if (n <= engine::MAX_LINE_BYTES) bytes += n + LINE_COST;
-    if (bytes > budget) return false;
+    cost += parse_cost(lines[i]);
+    if (cost > budget) return false;
   }
   return true;
 }
@@ -249,15 +249,17 @@ WarmResult LineCache::warm(const engine::SyntaxSet& set, const engine::Theme& th
   if (start + CHECKPOINT_LINES >= lines.size()) return result();
   LineHighlighter& lh = highlighter_of(slot, set, grammar, theme);
   lh.set_state(slot.states.back());
-  // A whole number of checkpoint spans, so the next slice starts where this one stopped.
-  const std::size_t span = (std::max<std::size_t>(budget, 1) + CHECKPOINT_LINES - 1) / CHECKPOINT_LINES;
-  const std::size_t stop = std::min(lines.size(), start + span * CHECKPOINT_LINES);
+  // Whole checkpoint spans, at least one, so the next slice starts where this one stopped.
   std::string scratch;
-  for (std::size_t i = start; i < stop; ++i) {
+  std::size_t cost = 0;
+  std::size_t i = start;
+  for (; i < lines.size() && !(i % CHECKPOINT_LINES == 0 && i > start && cost >= budget); ++i) {
     add_checkpoint(slot, i, lh.state());
-    parse_line(lh, lines[i], nullptr, scratch);
+    const text::LineView line = lines[i];
+    parse_line(lh, line, nullptr, scratch);
+    cost += parse_cost(line);
   }
-  if (stop < lines.size()) add_checkpoint(slot, stop, lh.state());
+  if (i < lines.size()) add_checkpoint(slot, i, lh.state());
   return result();
 }
 

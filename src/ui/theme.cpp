@@ -30,7 +30,7 @@ std::vector<highlight::SpanList> highlight_rows(std::string_view hint, const tex
 
 highlight::WarmResult warm_highlighting(const app::App& app) {
   const buffer::Buffer* b = app.active_buffer();
-  return b != nullptr ? highlight::highlighter().warm(b->extension(), b->lines, WARM_LINES) : highlight::WarmResult{};
+  return b != nullptr ? highlight::highlighter().warm(b->extension(), b->lines, WARM_BYTES) : highlight::WarmResult{};
 }
 
 tui::Style piece_style(const highlight::StyledSpan& piece) {

@@ -22,7 +22,7 @@ struct ThemeColors {
 // Builds the highlighter on the first call.
 ThemeColors theme_colors();
 
-// Bytes a frame parses at most above the lines it shows (each line counts 64 more), about 10 ms
+// Bytes a frame parses at most above the lines it shows (each line counts 64 more), about 8 ms
 // of C: a view farther from the parse than that is shown in plain colours until parsing ahead
 // reaches it.
 inline constexpr std::size_t FRAME_PARSE_BYTES = 96 * 1024;
@@ -34,9 +34,9 @@ inline constexpr std::size_t FRAME_PARSE_BYTES = 96 * 1024;
 std::vector<highlight::SpanList> highlight_rows(std::string_view hint, const text::Lines& lines,
                                                 std::size_t first, std::size_t end);
 
-// Lines parsed ahead in one slice between events: about 2 ms of C, so a key pressed meanwhile
-// waits no longer than that.
-inline constexpr std::size_t WARM_LINES = 256;
+// What one slice of parsing ahead between events parses: about 256 lines or 2 ms of C, so a key
+// pressed meanwhile waits no longer than that.
+inline constexpr std::size_t WARM_BYTES = 24 * 1024;
 
 // Parses one slice of the active document ahead of the view; says whether more remains and
 // whether the last frame's plain lines can now be coloured. Call it only after a frame, when

@@ -126,7 +126,7 @@ TEST(LineCache, CachedEqualsFreshForRandomEditsInEveryGrammar) {
           // Parsing ahead reaches the lines and says so; then they are coloured.
           WarmResult w;
           do {
-            w = cache.warm(h.syntax_set, h.theme, g, doc, 1 + rnd.below(100));
+            w = cache.warm(h.syntax_set, h.theme, g, doc, 1 + rnd.below(6000));
           } while (w.more && !w.ready);
           ASSERT_TRUE(w.ready);
           std::tie(unknown, got) = ask_cache();
@@ -134,7 +134,7 @@ TEST(LineCache, CachedEqualsFreshForRandomEditsInEveryGrammar) {
         }
         ASSERT_EQ(got, want);
         // Parsing ahead in idle time, as the terminal program does after a frame.
-        if (rnd.below(3) == 0) cache.warm(h.syntax_set, h.theme, g, doc, 1 + rnd.below(100));
+        if (rnd.below(3) == 0) cache.warm(h.syntax_set, h.theme, g, doc, 1 + rnd.below(6000));
       }
     }
   }
@@ -198,8 +198,8 @@ TEST(LineCache, WarmingParsesAheadOnlyForTheLinesLastHighlighted) {
   edited.set(3, "*/");
   EXPECT_FALSE(cache.warm(h.syntax_set, h.theme, c, edited, 100).more);  // not the lines last seen
   int slices = 0;
-  while (cache.warm(h.syntax_set, h.theme, c, doc, 128).more) ++slices;
-  EXPECT_EQ(slices, 7);  // 128 lines a slice from line 0; the last checkpoint is at line 992
+  while (cache.warm(h.syntax_set, h.theme, c, doc, 1).more) ++slices;
+  EXPECT_EQ(slices, 30);  // at least one span of 32 lines a slice; the last checkpoint is at line 992
   const Spans all = fresh(h, c, doc);
   Spans got;
   for (const SpanList& spans : cache.highlight(h.syntax_set, h.theme, c, doc, 990, 1000)) got.push_back(*spans);
