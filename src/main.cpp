@@ -46,12 +46,17 @@ int run(const std::optional<std::string>& path) {
   if (!input) return fail(input.error(), &*raw);
 
   app::App app = app::App::create(path);
+  const auto draw = [&] { return terminal->draw([&](tui::Frame& f) { ui::draw(f, app); }); };
   while (!app.should_quit) {
-    if (auto d = terminal->draw([&](tui::Frame& f) { ui::draw(f, app); }); !d) return fail(d.error(), &*raw);
-    // Once the user pauses, the highlighter parses ahead of the view in short slices. Not at once:
-    // the frame just written reaches the screen only when this process lets the CPU go.
-    if (!input->ready(ui::WARM_AFTER_MS)) {
-      while (ui::warm_highlighting(app) && !input->ready()) {
+    if (auto d = draw(); !d) return fail(d.error(), &*raw);
+    // Between events the highlighter parses ahead of the view in short slices; a frame that showed
+    // lines in plain colours because their parse was too far off is drawn again once it is there.
+    while (!input->ready()) {
+      const highlight::WarmResult w = ui::warm_highlighting(app);
+      if (w.ready) {
+        if (auto d = draw(); !d) return fail(d.error(), &*raw);
+      } else if (!w.more) {
+        break;
       }
     }
     auto event = input->next_event();

@@ -52,10 +52,15 @@ tmux -S "$sock" -f /dev/null new-session -d -s cap -x 120 -y 40 "$bin/src/pravel
 sleep 1
 tmux -S "$sock" send-keys -t cap C-End
 for _ in $(seq 600); do
-  tmux -S "$sock" capture-pane -p -t cap | grep -q "Ln $(($(wc -l <"$file") + 1))," && break
+  tmux -S "$sock" capture-pane -p -t cap | grep -q "Ln $(wc -l <"$file")," && break
   sleep 0.05
 done
-tmux -S "$sock" capture-pane -p -e -N -t cap >"$work/screen.txt"
+# The view is coloured once the parse ahead reaches it: capture when the screen stays the same.
+for _ in $(seq 40); do
+  tmux -S "$sock" capture-pane -p -e -N -t cap >"$work/screen.txt"
+  sleep 0.25
+  tmux -S "$sock" capture-pane -p -e -N -t cap | cmp -s - "$work/screen.txt" && break
+done
 tmux -S "$sock" kill-server
 # The generated file repeats this line, so it is both among its first lines and on that screen.
 LAT_END=Down LAT_QUIT='C-q|C-q' LAT_MARKER="int line_count = 0, tab_count = 0;" \

@@ -1,5 +1,6 @@
 // Resident memory of the buffer holding a big document with a history: opens the file, makes 40
-// separate edits at its end (40 undo steps) and prints the peak and current resident set.
+// separate edits at its end (40 undo steps) and prints the peak and current resident set, then
+// undoes and redoes every step and says whether the text came back exactly each way.
 //
 //   bench_buffer_memory [FILE] [EDITS]
 //
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const long loaded = status_kib("VmHWM");
+  const text::Lines original = b->lines;
   b->document_end();
   for (int i = 0; i < edits; ++i) {
     b->insert_char(U'x');
@@ -54,6 +56,14 @@ int main(int argc, char** argv) {
               static_cast<double>(before) / 1024, static_cast<double>(loaded) / 1024,
               static_cast<double>(status_kib("VmHWM")) / 1024);
   std::printf("current RSS %.1f MiB\n", static_cast<double>(status_kib("VmRSS")) / 1024);
+  const text::Lines edited = b->lines;
+  while (b->undo()) {
+  }
+  const bool undone = b->lines == original;
+  while (b->redo()) {
+  }
+  std::printf("undo all restores the file: %s; redo all restores the edits: %s\n", undone ? "yes" : "NO",
+              b->lines == edited ? "yes" : "NO");
   if (argc <= 1) std::filesystem::remove(path);
   return 0;
 }

@@ -47,7 +47,7 @@ void BM_WindowAtEndAfterEdit(benchmark::State& state) {
   text::Lines lines = big_c();
   const std::size_t first = lines.size() - WINDOW;
   h.highlight_range("c", lines, first, lines.size());
-  const std::string original(lines[lines.size() - 2]);
+  const std::string original = lines[lines.size() - 2].str();
   bool typed = false;
   for (auto _ : state) {
     lines.set(lines.size() - 2, typed ? original : original + "x");

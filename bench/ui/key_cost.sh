@@ -21,7 +21,7 @@ sleep 1
 tmux -S "$sock" send-keys -t k C-End
 last="$(wc -l <"$work/ws/big.c")"
 for _ in $(seq 600); do
-  tmux -S "$sock" capture-pane -p -t k | grep -q "Ln $((last + 1))," && break
+  tmux -S "$sock" capture-pane -p -t k | grep -q "Ln $last," && break
   sleep 0.05
 done
 pid="$(tmux -S "$sock" list-panes -t k -F '#{pane_pid}')"

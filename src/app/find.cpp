@@ -45,10 +45,11 @@ void App::find_next(bool forward) {
   if (b == nullptr) return;
 
   const std::size_t n = b->lines.size();
+  std::string scratch;
   for (std::size_t j = 0; j < n; ++j) {
     const std::size_t row = forward ? (b->cursor_row + j) % n : (b->cursor_row + n - j) % n;
     const std::optional<std::size_t> col = j == 0 ? std::optional(b->cursor_col) : std::nullopt;
-    if (const auto start = start_on_line(text::lower_each(b->lines[row]), needle, forward, col)) {
+    if (const auto start = start_on_line(text::lower_each(b->lines[row].contiguous(scratch)), needle, forward, col)) {
       b->cursor_row = row;
       b->cursor_col = *start;
       return;

@@ -77,11 +77,11 @@ std::expected<Buffer, text::IoError> Buffer::from_path(const text::Path& path) {
 std::expected<void, text::IoError> Buffer::save() {
   if (!path) return std::unexpected(text::IoError::missing_path());
   std::size_t size = 0;
-  for (const std::string_view line : lines) size += line.size() + 1;
+  for (const text::LineView line : lines) size += line.size() + 1;
   std::string out;
   out.reserve(size);
-  for (const std::string_view line : lines) {
-    out += line;
+  for (const text::LineView line : lines) {
+    line.for_each_part([&](std::string_view part) { out += part; });
     out += '\n';
   }
   if (auto written = text::write_file(*path, out); !written) return written;

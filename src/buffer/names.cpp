@@ -27,13 +27,12 @@ std::string Buffer::extension() const {
 }
 
 std::size_t Buffer::char_count(std::size_t row) const {
-  return row < lines.size() ? text::char_count(lines[row]) : 0;
+  return row < lines.size() ? lines[row].char_count() : 0;
 }
 
 std::string Buffer::indent_of(std::size_t row) const {
   if (row >= lines.size()) return {};
-  const std::string_view line = lines[row];
-  return std::string(line.substr(0, line.find_first_not_of(" \t")));
+  return lines[row].indent();
 }
 
 }  // namespace buffer

@@ -47,13 +47,12 @@ std::vector<std::vector<StyledSpan>> Highlighter::highlight_lines(std::string_vi
   return out;
 }
 
-std::vector<SpanList> Highlighter::highlight_range(std::string_view hint,
-                                                                  const text::Lines& lines,
-                                                                  std::size_t first, std::size_t end) const {
-  return cache->highlight(syntax_set, theme, choose_grammar(hint), lines, first, end);
+std::vector<SpanList> Highlighter::highlight_range(std::string_view hint, const text::Lines& lines,
+                                                   std::size_t first, std::size_t end, std::size_t budget) const {
+  return cache->highlight(syntax_set, theme, choose_grammar(hint), lines, first, end, budget);
 }
 
-bool Highlighter::warm(std::string_view hint, const text::Lines& lines, std::size_t budget) const {
+WarmResult Highlighter::warm(std::string_view hint, const text::Lines& lines, std::size_t budget) const {
   return cache->warm(syntax_set, theme, choose_grammar(hint), lines, budget);
 }
 

@@ -46,12 +46,14 @@ struct Highlighter {
   std::vector<std::vector<StyledSpan>> highlight_lines(std::string_view hint, const text::Lines& lines,
                                                        std::size_t count) const;
   // Only the lists of lines [first, min(end, lines.size())), each as highlighting from line 0
-  // gives it, shared with the cache; what the terminal view asks for every frame.
-  std::vector<SpanList> highlight_range(std::string_view hint, const text::Lines& lines,
-                                                       std::size_t first, std::size_t end) const;
-  // Parses up to `budget` further lines of the document last highlighted, for a later jump, when
-  // `lines` are still the lines of that call; returns whether more remains. Results never change.
-  bool warm(std::string_view hint, const text::Lines& lines, std::size_t budget) const;
+  // gives it, shared with the cache; what the terminal view asks for every frame. With a budget,
+  // all lists are null when more than `budget` bytes above the lines would have to be parsed first.
+  std::vector<SpanList> highlight_range(std::string_view hint, const text::Lines& lines, std::size_t first,
+                                        std::size_t end, std::size_t budget = SIZE_MAX) const;
+  // Parses about `budget` bytes' worth of further lines of the document last highlighted (see
+  // LineCache::warm), for a later jump, when `lines` are still the lines of that call. Results
+  // never change.
+  WarmResult warm(std::string_view hint, const text::Lines& lines, std::size_t budget) const;
   // The text cut after each line feed (kept); a line the engine fails on adds nothing. Resumed
   // from the lines and states of earlier calls, so an edit costs the lines it changed.
   std::vector<StyledSpan> highlight_text(std::string_view hint, std::string_view text) const;

@@ -23,6 +23,29 @@ bool same_owner(const std::weak_ptr<const text::Chunk>& seen, const text::ChunkP
   return !seen.owner_before(now) && !now.owner_before(seen);
 }
 
+// A line over the engine's limit fails there and leaves the state as it was, so it is not copied out
+// to be refused; any other line held in pieces is joined for the engine. `out` null only parses.
+bool parse_line(LineHighlighter& lh, const text::LineView& line, std::vector<StyledSpan>* out, std::string& scratch) {
+  if (line.size() > engine::MAX_LINE_BYTES) return false;
+  const std::string_view text = line.contiguous(scratch);
+  return out ? lh.highlight(text, *out) : lh.advance(text);
+}
+
+// What parsing a line costs, in bytes: its own (none when the engine refuses it) and LINE_COST.
+std::size_t parse_cost(const text::LineView& line) {
+  return line.size() <= engine::MAX_LINE_BYTES ? line.size() + LINE_COST : 0;
+}
+
+// Whether parsing lines [from, to) costs at most `budget`.
+bool within(const text::Lines& lines, std::size_t from, std::size_t to, std::size_t budget) {
+  std::size_t cost = 0;
+  for (std::size_t i = from; i < to; ++i) {
+    cost += parse_cost(lines[i]);
+    if (cost > budget) return false;
+  }
+  return true;
+}
+
 // Keeps `state` as the checkpoint before line i when i is the next line that gets one.
 void add_checkpoint(DocumentSlot& slot, std::size_t i, const engine::ParseState& state) {
   if (i % CHECKPOINT_LINES == 0 && i / CHECKPOINT_LINES == slot.states.size()) slot.states.push_back(state);
@@ -123,7 +146,7 @@ DocumentSlot& LineCache::slot_for(std::size_t grammar, const text::Lines& lines,
 
 std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const engine::Theme& theme,
                                            std::size_t grammar, const text::Lines& lines, std::size_t first,
-                                           std::size_t end) {
+                                           std::size_t end, std::size_t budget) {
   end = std::min(end, lines.size());
   if (first >= end) return {};
   const std::lock_guard lock(mutex_);
@@ -139,13 +162,23 @@ std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const e
 
   // Up to the window only the state matters.
   const std::size_t window_first = std::max(start, first - std::min(first, CHECKPOINT_LINES));
+  // Lines up to the checkpoint before the window count against the budget; the few after it do not,
+  // so that once parsing ahead has passed that checkpoint the window is always coloured.
+  slot.waiting = SIZE_MAX;
+  if (budget != SIZE_MAX && !within(lines, start, window_first - window_first % CHECKPOINT_LINES, budget)) {
+    slot.waiting = first;
+    slot.window.clear();  // its lines point into chunks no longer held
+    remember(slot.seen, lines);
+    return std::vector<SpanList>(end - first);
+  }
   bool in_sync = false;  // whether the line highlighter is at the state before line i
+  std::string scratch;
   if (start < window_first) {
     lh.set_state(slot.states[k]);
     in_sync = true;
     for (std::size_t i = start; i < window_first; ++i) {
       add_checkpoint(slot, i, lh.state());
-      lh.advance(lines[i]);
+      parse_line(lh, lines[i], nullptr, scratch);
     }
   }
   const engine::ParseState before_window = in_sync ? lh.state() : slot.states[k];
@@ -166,7 +199,7 @@ std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const e
     while (chunk_end(lines, c) <= i) ++c;
     const text::Chunk* chunk = lines.chunk(c).get();
     const std::size_t j = i - lines.chunk_start(c);
-    const std::string_view text = chunk->line(j);
+    const text::LineView text = chunk->line(j);
     const std::size_t w = i - slot.window_first;
     WindowLine* old = i >= slot.window_first && w < slot.window.size() ? &slot.window[w] : nullptr;
     const bool same_text = old && ((old->chunk == chunk && old->index == j) || old->chunk->line(old->index) == text);
@@ -178,7 +211,7 @@ std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const e
     } else {
       if (!in_sync) lh.set_state(*state);
       auto spans = std::make_shared<std::vector<StyledSpan>>();
-      lh.highlight(text, *spans);
+      parse_line(lh, text, spans.get(), scratch);
       window.push_back(WindowLine{chunk, j, *state, lh.state(), std::move(spans)});
       last_reused = SIZE_MAX;
       in_sync = true;
@@ -197,28 +230,37 @@ std::vector<SpanList> LineCache::highlight(const engine::SyntaxSet& set, const e
   return out;
 }
 
-bool LineCache::warm(const engine::SyntaxSet& set, const engine::Theme& theme, std::size_t grammar,
-                     const text::Lines& lines, std::size_t budget) {
+WarmResult LineCache::warm(const engine::SyntaxSet& set, const engine::Theme& theme, std::size_t grammar,
+                           const text::Lines& lines, std::size_t budget) {
   const std::lock_guard lock(mutex_);
   const auto last = std::max_element(slots_.begin(), slots_.end(),
                                      [](const DocumentSlot& a, const DocumentSlot& b) { return a.used < b.used; });
-  if (last == slots_.end() || last->grammar != grammar || last->states.empty()) return false;
+  if (last == slots_.end() || last->grammar != grammar || last->states.empty()) return {};
   DocumentSlot& slot = *last;
   // The checkpoints hold for the lines the slot saw; others may differ anywhere.
-  if (slot.seen.size != lines.size() || common_prefix(slot.seen, lines) != lines.size()) return false;
+  if (slot.seen.size != lines.size() || common_prefix(slot.seen, lines) != lines.size()) return {};
+  const auto result = [&slot, &lines] {
+    const std::size_t reached = (slot.states.size() - 1) * CHECKPOINT_LINES;
+    const bool ready = slot.waiting != SIZE_MAX && reached + CHECKPOINT_LINES > slot.waiting;
+    if (ready) slot.waiting = SIZE_MAX;
+    return WarmResult{reached + CHECKPOINT_LINES < lines.size(), ready};
+  };
   const std::size_t start = (slot.states.size() - 1) * CHECKPOINT_LINES;
-  if (start + CHECKPOINT_LINES >= lines.size()) return false;
+  if (start + CHECKPOINT_LINES >= lines.size()) return result();
   LineHighlighter& lh = highlighter_of(slot, set, grammar, theme);
   lh.set_state(slot.states.back());
-  // A whole number of checkpoint spans, so the next slice starts where this one stopped.
-  const std::size_t span = (std::max<std::size_t>(budget, 1) + CHECKPOINT_LINES - 1) / CHECKPOINT_LINES;
-  const std::size_t stop = std::min(lines.size(), start + span * CHECKPOINT_LINES);
-  for (std::size_t i = start; i < stop; ++i) {
+  // Whole checkpoint spans, at least one, so the next slice starts where this one stopped.
+  std::string scratch;
+  std::size_t cost = 0;
+  std::size_t i = start;
+  for (; i < lines.size() && !(i % CHECKPOINT_LINES == 0 && i > start && cost >= budget); ++i) {
     add_checkpoint(slot, i, lh.state());
-    lh.advance(lines[i]);
+    const text::LineView line = lines[i];
+    parse_line(lh, line, nullptr, scratch);
+    cost += parse_cost(line);
   }
-  if (stop < lines.size()) add_checkpoint(slot, stop, lh.state());
-  return (slot.states.size() - 1) * CHECKPOINT_LINES + CHECKPOINT_LINES < lines.size();
+  if (i < lines.size()) add_checkpoint(slot, i, lh.state());
+  return result();
 }
 
 }  // namespace highlight

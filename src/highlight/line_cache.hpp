@@ -25,6 +25,9 @@ namespace highlight {
 // Lines between checkpoints: a call parses at most this many lines before its first one (about
 // 8 us a line of C), and 8 MiB of C keeps 8 000 states.
 inline constexpr std::size_t CHECKPOINT_LINES = 32;
+// What parsing a line costs besides its bytes, counted as bytes, for the budgets below: a
+// document of short or empty lines is not parsed at the speed of its bytes.
+inline constexpr std::size_t LINE_COST = 64;
 // Documents remembered at once (the most recently highlighted ones), so switching tabs does not
 // throw away each other's checkpoints.
 inline constexpr std::size_t CACHE_SLOTS = 4;
@@ -79,6 +82,17 @@ struct DocumentSlot {
   std::vector<WindowLine> window;
   std::vector<WindowLine> spare;  // the list before last, reused for its capacity
   std::uint64_t used = 0;
+  // The first line the last call could not colour within its budget; none when it coloured all.
+  std::size_t waiting = SIZE_MAX;
+};
+
+// What one slice of parsing ahead did.
+struct WarmResult {
+  // More of the document remains to be parsed.
+  bool more = false;
+  // The last call left lines without colours, and their state is now known: asked again, it
+  // colours them.
+  bool ready = false;
 };
 
 // Shared by all callers of one Highlighter; calls are serialised by a mutex (both programs
@@ -86,14 +100,19 @@ struct DocumentSlot {
 class LineCache {
  public:
   // The lists of lines [first, end) of `lines` (end clamped to the number of lines), as a parse
-  // from line 0 with fresh state gives them.
+  // from line 0 with fresh state gives them. When reaching the lines would mean parsing more than
+  // `budget` bytes of the lines above them (LINE_COST more for each line), from the last
+  // checkpoint to the one before `first`, nothing is parsed and every list is null instead:
+  // parsing ahead gets there later.
   std::vector<SpanList> highlight(const engine::SyntaxSet& set, const engine::Theme& theme, std::size_t grammar,
-                                  const text::Lines& lines, std::size_t first, std::size_t end);
-  // Extends the checkpoints of the document last highlighted by up to `budget` lines, so that a
-  // later jump further down parses little. Works only when `lines` are exactly the lines of that
-  // last call, which the checkpoints are checked against; returns whether more remains to do.
-  bool warm(const engine::SyntaxSet& set, const engine::Theme& theme, std::size_t grammar,
-            const text::Lines& lines, std::size_t budget);
+                                  const text::Lines& lines, std::size_t first, std::size_t end,
+                                  std::size_t budget = SIZE_MAX);
+  // Extends the checkpoints of the document last highlighted by whole spans of CHECKPOINT_LINES
+  // until the lines parsed cost `budget` (counted as above), so that a later jump further down
+  // parses little. Works only when `lines` are exactly the lines of that
+  // last call, which the checkpoints are checked against.
+  WarmResult warm(const engine::SyntaxSet& set, const engine::Theme& theme, std::size_t grammar,
+                  const text::Lines& lines, std::size_t budget);
 
  private:
   // The slot that best matches the lines, or a new or least recently used one.

@@ -1,6 +1,6 @@
 // Control sequences of xterm-compatible terminals: CUP for moves, SGR for styles (24-bit colours
-// 38;2 and 48;2, 39 and 49 for the defaults, 97 and 107 for white), DECTCEM for the cursor and
-// mode 1049 for the alternate screen.
+// 38;2 and 48;2, 39 and 49 for the defaults, 97 and 107 for white), DECTCEM for the cursor, mode
+// 1049 for the alternate screen, and DECSTBM with index (IND) and reverse index (RI) for scrolling.
 #include "term/output.hpp"
 
 #include <cerrno>
@@ -53,6 +53,23 @@ void Output::clear_screen() {
   buffer_ += "\x1b[2J\x1b[H";
   known_position_ = true;
   x_ = y_ = 0;
+}
+
+// IND at the region's bottom row and RI at its top row scroll it; the reset first makes the rows
+// that come in default blanks on every terminal, whatever it does with the current background.
+void Output::scroll_rows(std::uint16_t top, std::uint16_t bottom, int rows) {
+  if (top >= bottom || rows == 0) return;
+  reset_style();
+  buffer_ += "\x1b[";
+  write_number(top + 1u);
+  buffer_ += ';';
+  write_number(bottom);
+  buffer_ += 'r';
+  known_position_ = false;  // DECSTBM homes the cursor
+  move_to(0, rows > 0 ? static_cast<std::uint16_t>(bottom - 1) : top);
+  for (int k = 0; k < std::abs(rows); ++k) buffer_ += rows > 0 ? "\x1b" "D" : "\x1b" "M";
+  buffer_ += "\x1b[r";
+  known_position_ = false;
 }
 
 void Output::write_number(unsigned n) {

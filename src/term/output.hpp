@@ -40,6 +40,10 @@ class Output {
   void show_cursor();
   void clear_screen();  // in the default colours; the cursor stands at the top left afterwards
 
+  // Scrolls rows [top, bottom) of the screen up by `rows` (down when negative) inside a scroll
+  // region, then gives the region back to the whole screen. The rows that come in are blanks in
+  // the default colours; the cursor's place is unknown afterwards.
+  void scroll_rows(std::uint16_t top, std::uint16_t bottom, int rows);
   // Moves the cursor (0-based column and row); nothing is written when it already stands there.
   void move_to(std::uint16_t x, std::uint16_t y);
   // Sets the style of the text that follows, writing only what differs from the current one.

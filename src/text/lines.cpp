@@ -2,6 +2,7 @@
 #include "text/lines.hpp"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace text {
@@ -30,21 +31,34 @@ void ChunkPacker::reserve(std::size_t bytes, std::size_t lines) {
   breaks_.reserve(std::min(lines, max_lines_));
 }
 
-void ChunkPacker::add(std::string_view line) {
-  if (lines_ > 0 && (lines_ == max_lines_ || bytes_.size() + line.size() > max_bytes_)) close();
-  if (line.size() > max_bytes_) {  // a chunk of its own, copied once rather than through the scratch
-    chunks_.push_back(std::make_shared<const Chunk>(Chunk{std::string(line), {}}));
+void ChunkPacker::add(const LineView& line) {
+  if (line.size() > LONG_LINE_BYTES) {
+    close();
+    PieceList pieces = line.is_flat() ? assemble(std::array{LinePart{line}}).pieces : PieceList(*line.pieces_of());
+    chunks_.push_back(std::make_shared<const Chunk>(Chunk{{}, {}, std::move(pieces)}));
+    return;
+  }
+  std::string scratch;
+  const std::string_view text = line.contiguous(scratch);
+  if (lines_ > 0 && (lines_ == max_lines_ || bytes_.size() + text.size() > max_bytes_)) close();
+  if (text.size() > max_bytes_) {  // a chunk of its own, copied once rather than through the scratch
+    chunks_.push_back(std::make_shared<const Chunk>(Chunk{std::string(text), {}, {}}));
     return;
   }
   if (lines_ > 0) breaks_.push_back(static_cast<std::uint32_t>(bytes_.size()));
-  bytes_.append(line);
+  bytes_.append(text);
   ++lines_;
+}
+
+void ChunkPacker::add_chunk(ChunkPtr chunk) {
+  close();
+  chunks_.push_back(std::move(chunk));
 }
 
 // The scratch texts are copied, so each chunk is allocated at its exact size.
 void ChunkPacker::close() {
   if (lines_ == 0) return;
-  chunks_.push_back(std::make_shared<const Chunk>(Chunk{bytes_, breaks_}));
+  chunks_.push_back(std::make_shared<const Chunk>(Chunk{bytes_, breaks_, {}}));
   bytes_.clear();
   breaks_.clear();
   lines_ = 0;
@@ -84,45 +98,82 @@ std::size_t Lines::chunk_of(std::size_t i) const {
   return static_cast<std::size_t>(after - chunks_.begin()) - 1;
 }
 
-std::string_view Lines::operator[](std::size_t i) const {
+LineView Lines::operator[](std::size_t i) const {
   const Entry& e = chunks_[chunk_of(i)];
   return e.chunk->line(i - e.start);
 }
 
 void Lines::set(std::size_t i, std::string_view text) {
   const std::size_t c = chunk_of(i);
-  splice(c, i - chunks_[c].start, 1, &text);
+  const LineView line(text);
+  splice(c, i - chunks_[c].start, 1, {&line, 1});
+}
+
+void Lines::set_line(std::size_t i, const OwnedLine& line) {
+  const std::size_t c = chunk_of(i);
+  const LineView view = line.view();
+  splice(c, i - chunks_[c].start, 1, {&view, 1});
 }
 
 void Lines::insert(std::size_t i, std::string_view text) {
   if (chunks_.empty()) {
-    chunks_.push_back(Entry{std::make_shared<const Chunk>(Chunk{std::string(text), {}}), 0});
+    ChunkPacker p;
+    p.add(LineView(text));
+    chunks_.push_back(Entry{std::move(p.finish().front()), 0});
     size_ = 1;
     return;
   }
   const std::size_t c = chunk_of(i);
-  splice(c, i - chunks_[c].start, 0, &text);
+  const LineView line(text);
+  splice(c, i - chunks_[c].start, 0, {&line, 1});
 }
 
 void Lines::erase(std::size_t i) {
   const std::size_t c = chunk_of(i);
   const bool last_of_chunk = chunks_[c].chunk->size() == 1;
-  splice(c, i - chunks_[c].start, 1, nullptr);
+  splice(c, i - chunks_[c].start, 1, {});
   if (!last_of_chunk) merge_small(c);
 }
 
-void Lines::splice(std::size_t c, std::size_t j, std::size_t removed, const std::string_view* inserted) {
-  const Chunk& old = *chunks_[c].chunk;
+void Lines::replace(std::size_t i, std::size_t from, std::size_t to, std::string_view with) {
+  const LineView line = (*this)[i];
+  const LinePart parts[] = {{line, 0, from}, {LineView(with)}, {line, to}};
+  set_line(i, assemble(parts));
+}
+
+void Lines::split(std::size_t i, std::size_t at, std::string_view lead) {
+  const LineView line = (*this)[i];
+  const LinePart left[] = {{line, 0, at}};
+  const LinePart right[] = {{LineView(lead)}, {line, at}};
+  const OwnedLine a = assemble(left);
+  const OwnedLine b = assemble(right);
+  const LineView both[] = {a.view(), b.view()};
+  const std::size_t c = chunk_of(i);
+  splice(c, i - chunks_[c].start, 1, both);
+}
+
+void Lines::join(std::size_t i) {
+  const LinePart parts[] = {{(*this)[i]}, {(*this)[i + 1]}};
+  const OwnedLine joined = assemble(parts);
+  erase(i + 1);
+  set_line(i, joined);
+}
+
+void Lines::splice(std::size_t c, std::size_t j, std::size_t removed, std::span<const LineView> inserted) {
+  const ChunkPtr keep = chunks_[c].chunk;  // the inserted lines may be views into it
+  const Chunk& old = *keep;
   const std::size_t n = old.size();
-  const std::size_t lines = n - removed + (inserted ? 1 : 0);
+  const std::size_t lines = n - removed + inserted.size();
   std::vector<ChunkPtr> pieces;
   if (lines > 0) {
-    const std::size_t bytes =
-        old.bytes.size() - (old.begin_of(j + removed) - old.begin_of(j)) + (inserted ? inserted->size() : 0);
+    std::size_t bytes = old.bytes.size() - (old.begin_of(j + removed) - old.begin_of(j));
+    for (const LineView& l : inserted) bytes += l.size();
     pieces = pack_edited(lines, bytes, [&](ChunkPacker& p) {
-      for (std::size_t k = 0; k < j; ++k) p.add(old.line(k));
-      if (inserted) p.add(*inserted);
-      for (std::size_t k = j + removed; k < n; ++k) p.add(old.line(k));
+      // A long line that stays keeps its chunk.
+      const auto add_old = [&](std::size_t k) { old.is_long() ? p.add_chunk(keep) : p.add(old.line(k)); };
+      for (std::size_t k = 0; k < j; ++k) add_old(k);
+      for (const LineView& l : inserted) p.add(l);
+      for (std::size_t k = j + removed; k < n; ++k) add_old(k);
     });
   }
   replace_chunks(c, 1, std::move(pieces));
@@ -136,6 +187,7 @@ void Lines::merge_small(std::size_t c) {
     const std::size_t first = std::min(c, other);
     const Chunk& a = *chunks_[first].chunk;
     const Chunk& b = *chunks_[first + 1].chunk;
+    if (a.is_long() || b.is_long()) continue;
     const std::size_t lines = a.size() + b.size();
     const std::size_t bytes = a.bytes.size() + b.bytes.size();
     if (lines > CHUNK_LINES || bytes > MAX_CHUNK_BYTES) continue;

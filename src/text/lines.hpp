@@ -1,7 +1,8 @@
 // A document's lines as a persistent sequence. The lines live in immutable chunks of a few hundred
 // lines, each packed into one byte string; a Lines holds shared pointers to its chunks, so copying
-// it copies only those pointers, and an edit replaces just the chunk it touches. Undo snapshots and
-// the buffer therefore share every chunk that did not change.
+// it copies only those pointers, and an edit replaces just the chunk it touches. A long line has a
+// chunk of its own that holds it in shared pieces, and an edit in it replaces one piece. Undo
+// snapshots and the buffer therefore share every chunk and piece that did not change.
 #pragma once
 
 #include <cstddef>
@@ -9,9 +10,13 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "text/line_view.hpp"
+#include "text/pieces.hpp"
 
 namespace text {
 
@@ -30,14 +35,18 @@ struct Chunk {
   // Where each line after the first starts in `bytes`. A chunk of more than one line is small
   // (bounded by the packing limits), so 32 bits suffice; a single line may be of any length.
   std::vector<std::uint32_t> breaks;
+  // A chunk of one long line holds it here instead, and `bytes` stays empty.
+  PieceList long_line;
 
+  bool is_long() const { return !long_line.pieces.empty(); }
   std::size_t size() const { return breaks.size() + 1; }
   // Where line `i` starts; for i == size(), the end of the bytes.
   std::size_t begin_of(std::size_t i) const {
     return i == 0 ? 0 : i <= breaks.size() ? breaks[i - 1] : bytes.size();
   }
   std::size_t end_of(std::size_t i) const { return i == breaks.size() ? bytes.size() : breaks[i]; }
-  std::string_view line(std::size_t i) const {
+  LineView line(std::size_t i) const {
+    if (is_long()) return LineView(long_line);
     return std::string_view(bytes).substr(begin_of(i), end_of(i) - begin_of(i));
   }
 };
@@ -45,13 +54,15 @@ struct Chunk {
 using ChunkPtr = std::shared_ptr<const Chunk>;
 
 // Fills chunks in order up to a number of lines and of bytes; a line longer than the byte limit
-// gets a chunk of its own.
+// gets a chunk of its own, in pieces when it is longer than LONG_LINE_BYTES.
 class ChunkPacker {
  public:
   explicit ChunkPacker(std::size_t max_lines = CHUNK_LINES, std::size_t max_bytes = CHUNK_BYTES)
       : max_lines_(max_lines), max_bytes_(max_bytes) {}
   void reserve(std::size_t bytes, std::size_t lines);
-  void add(std::string_view line);
+  void add(const LineView& line);
+  // A chunk of one long line, kept as it is.
+  void add_chunk(ChunkPtr chunk);
   // Closes the last chunk and hands over all of them.
   std::vector<ChunkPtr> finish();
 
@@ -69,7 +80,7 @@ class Lines {
   // Appends lines in order, packing them into chunks: one allocation per chunk, not per line.
   class Builder {
    public:
-    void add(std::string_view line) { packer_.add(line); }
+    void add(std::string_view line) { packer_.add(LineView(line)); }
     Lines finish();
 
    private:
@@ -79,14 +90,14 @@ class Lines {
   // Reads the lines in order; a view stays valid until the Lines it came from changes.
   class Iterator {
    public:
-    using value_type = std::string_view;
-    using reference = std::string_view;
+    using value_type = LineView;
+    using reference = LineView;
     using pointer = void;
     using difference_type = std::ptrdiff_t;
     using iterator_category = std::forward_iterator_tag;
 
     Iterator() = default;
-    std::string_view operator*() const { return lines_->chunks_[c_].chunk->line(j_); }
+    LineView operator*() const { return lines_->chunks_[c_].chunk->line(j_); }
     Iterator& operator++();
     Iterator operator++(int) {
       Iterator old = *this;
@@ -104,7 +115,7 @@ class Lines {
   };
   using iterator = Iterator;
   using const_iterator = Iterator;
-  using value_type = std::string_view;
+  using value_type = LineView;
 
   Lines() = default;
   Lines(std::initializer_list<std::string_view> lines);
@@ -118,7 +129,7 @@ class Lines {
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   // Line `i`, which must be less than size(); O(log chunks).
-  std::string_view operator[](std::size_t i) const;
+  LineView operator[](std::size_t i) const;
   Iterator begin() const { return Iterator(this, 0); }
   Iterator end() const { return Iterator(this, chunks_.size()); }
 
@@ -129,6 +140,15 @@ class Lines {
   void insert(std::size_t i, std::string_view text);
   void erase(std::size_t i);
   void push_back(std::string_view text) { insert(size_, text); }
+
+  // Edits inside lines, at byte offsets that are character boundaries. On a long line they copy
+  // the piece they touch, and the line's other pieces stay shared.
+  // Bytes [from, to) of line `i` become `with`.
+  void replace(std::size_t i, std::size_t from, std::size_t to, std::string_view with);
+  // Line `i` ends at byte `at`; the rest, after `lead`, becomes a new line after it.
+  void split(std::size_t i, std::size_t at, std::string_view lead);
+  // Line `i + 1` is appended to line `i`.
+  void join(std::size_t i);
 
   // The chunk structure, read-only, for caches keyed by chunk identity.
   std::size_t chunk_count() const { return chunks_.size(); }
@@ -148,9 +168,10 @@ class Lines {
   std::vector<Entry> chunks_;
   std::size_t size_ = 0;
 
-  // Replaces lines [j, j + removed) of chunk `c` by `inserted` (none when null), storing the
+  // Replaces lines [j, j + removed) of chunk `c` by `inserted`, storing the
   // result as zero, one or several chunks.
-  void splice(std::size_t c, std::size_t j, std::size_t removed, const std::string_view* inserted);
+  void splice(std::size_t c, std::size_t j, std::size_t removed, std::span<const LineView> inserted);
+  void set_line(std::size_t i, const OwnedLine& line);
   // Packs chunk `c` together with a neighbour when both are small.
   void merge_small(std::size_t c);
   void replace_chunks(std::size_t c, std::size_t count, std::vector<ChunkPtr> with);

@@ -2,6 +2,7 @@
 #include "tui/grid.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "text/chars.hpp"
 #include "text/utf8.hpp"
@@ -58,6 +59,23 @@ void Grid::clear(Rect r) {
     split_wide_at(a.x, y);
     split_wide_at(a.right(), y);
     std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(index(a.x, y)), a.width, BLANK);
+  }
+}
+
+void Grid::shift_rows(std::uint16_t top, std::uint16_t bottom, int rows) {
+  bottom = std::min(bottom, height_);
+  if (top >= bottom || rows == 0) return;
+  const std::size_t n = static_cast<std::size_t>(std::abs(rows));
+  const auto row = [&](std::size_t y) { return cells_.begin() + static_cast<std::ptrdiff_t>(index(0, static_cast<std::uint16_t>(y))); };
+  const std::size_t span = bottom - top;
+  if (n >= span) {
+    std::fill(row(top), row(bottom), BLANK);
+  } else if (rows > 0) {
+    std::move(row(top + n), row(bottom), row(top));
+    std::fill(row(bottom - n), row(bottom), BLANK);
+  } else {
+    std::move_backward(row(top), row(bottom - n), row(bottom));
+    std::fill(row(top), row(top + n), BLANK);
   }
 }
 

@@ -34,6 +34,9 @@ class Grid {
   void paint(Rect r, const Style& style);
   // Makes the cells of `r` blanks in the terminal's default colours.
   void clear(Rect r);
+  // Moves rows [top, bottom) up by `rows` (down when negative), as a terminal scrolls a region:
+  // the rows that come in are blanks in the default colours.
+  void shift_rows(std::uint16_t top, std::uint16_t bottom, int rows);
 
   // Writes `text` on row `y` from column `x`, painting `style` over each cell it writes, and stops
   // before column `limit` (and the grid's edge): a wide character that does not fit whole is left

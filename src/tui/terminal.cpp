@@ -47,16 +47,35 @@ std::expected<Rect, text::IoError> Terminal::begin_frame() {
   return current_.area();
 }
 
-void Terminal::write_cell(std::uint16_t x, std::uint16_t y, const Cell& cell) {
-  output_.move_to(x, y);
-  output_.set_style(cell.fg, cell.bg, cell.modifiers);
-  output_.put(cell.symbol.view(), cell.width);
+void Terminal::write_cell(term::Output& out, std::uint16_t x, std::uint16_t y, const Cell& cell) {
+  out.move_to(x, y);
+  out.set_style(cell.fg, cell.bg, cell.modifiers);
+  out.put(cell.symbol.view(), cell.width);
 }
 
-void Terminal::write_changes() {
+// Writing the frame over the previous one shifted is tried when a frame says its rows moved, and
+// taken when it makes fewer bytes than writing over the previous one as it is.
+bool Terminal::take_scroll(const Scroll& s) {
+  const std::uint16_t bottom = std::min(s.bottom, current_.height());
+  if (redraw_all_ || s.rows == 0 || s.top >= bottom || static_cast<std::size_t>(std::abs(s.rows)) >= bottom - s.top) {
+    return false;
+  }
+  shifted_ = previous_;
+  shifted_.shift_rows(s.top, bottom, s.rows);
+  term::Output plain = output_;
+  write_changes(plain, previous_);
+  term::Output scrolled = output_;
+  scrolled.scroll_rows(s.top, bottom, s.rows);
+  write_changes(scrolled, shifted_);
+  if (scrolled.pending().size() >= plain.pending().size()) return false;
+  output_ = std::move(scrolled);
+  return true;
+}
+
+void Terminal::write_changes(term::Output& out, const Grid& previous) const {
   const std::uint16_t w = current_.width(), h = current_.height();
   const Cell* next = current_.cells().data();
-  const Cell* prev = previous_.cells().data();
+  const Cell* prev = previous.cells().data();
   for (std::uint16_t y = 0; y < h; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * w;
     // Most rows of most frames are unchanged; one comparison of the row settles them.
@@ -68,14 +87,14 @@ void Terminal::write_changes() {
       if (cell.width == 0) continue;
       bool changed = redraw_all_ || !(cell == prev[i]);
       if (!changed && cell.width == 2 && x + 1 < w) changed = !(next[i + 1] == prev[i + 1]);
-      if (changed) write_cell(x, y, cell);
+      if (changed) write_cell(out, x, y, cell);
     }
   }
 }
 
-std::expected<void, text::IoError> Terminal::end_frame(std::optional<Position> cursor) {
+std::expected<void, text::IoError> Terminal::end_frame(std::optional<Position> cursor, std::optional<Scroll> scroll) {
   if (cursor && !current_.area().contains(*cursor)) cursor.reset();
-  write_changes();
+  if (!scroll || !take_scroll(*scroll)) write_changes(output_, previous_);
   if (cursor) {
     output_.move_to(cursor->x, cursor->y);
     if (cursor_hidden_ || !cursor_known_) output_.show_cursor();

@@ -38,7 +38,7 @@ class Terminal {
     if (!area) return std::unexpected(area.error());
     Frame frame{*area, current_, std::nullopt};
     draw(frame);
-    return end_frame(frame.cursor);
+    return end_frame(frame.cursor, frame.scroll);
   }
 
   // Clears the screen now; the next frame is then written in full.
@@ -53,14 +53,18 @@ class Terminal {
 
  private:
   std::expected<Rect, text::IoError> begin_frame();
-  std::expected<void, text::IoError> end_frame(std::optional<Position> cursor);
-  void write_changes();
-  void write_cell(std::uint16_t x, std::uint16_t y, const Cell& cell);
+  std::expected<void, text::IoError> end_frame(std::optional<Position> cursor, std::optional<Scroll> scroll);
+  // Writes the frame after scrolling the terminal as the hint says, when that writes less.
+  bool take_scroll(const Scroll& scroll);
+  // Writes the cells of the frame that differ from `previous`, which the screen shows.
+  void write_changes(term::Output& out, const Grid& previous) const;
+  static void write_cell(term::Output& out, std::uint16_t x, std::uint16_t y, const Cell& cell);
 
   term::Output output_;
   SizeSource size_;
   Grid current_;
   Grid previous_;
+  Grid shifted_;  // scratch: the previous frame as a scroll would leave it
   bool redraw_all_ = true;   // after a clear, a resize or at the start
   bool cursor_hidden_ = false;
   bool cursor_known_ = false;  // false until the first frame says what the cursor does

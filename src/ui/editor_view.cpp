@@ -18,17 +18,41 @@ namespace {
 
 using tui::Style;
 
-struct CellList {
+// The entries [first, first + width) of a line's cell list, which is walked only as far as the
+// window reaches: a long line costs the cells shown, not its length.
+struct CellWindow {
+  std::size_t first = 0;
+  std::size_t width = 0;
+  std::size_t next = 0;  // index in the whole cell list of the next entry
   std::vector<char32_t> chars;
   std::vector<Style> styles;
 
+  void reset(std::size_t from, std::size_t w) {
+    first = from;
+    width = w;
+    next = 0;
+    chars.clear();
+    styles.clear();
+  }
+  bool full() const { return next >= first + width; }
   void push(char32_t c, const Style& s) {
     if (c == U'\t') {
-      for (int k = 0; k < 4; ++k) push(U' ', s);
+      for (int k = 0; k < 4; ++k) push_entry(U' ', s);
       return;
     }
-    chars.push_back(c);
-    styles.push_back(s);
+    push_entry(c, s);
+  }
+  void push_entry(char32_t c, const Style& s) {
+    if (next >= first && !full()) {
+      chars.push_back(c);
+      styles.push_back(s);
+    }
+    ++next;
+  }
+  // Decodes `bytes` into entries until the window is full.
+  void push_text(std::string_view bytes, const Style& s) {
+    std::size_t pos = 0;
+    while (pos < bytes.size() && !full()) push(text::next_char(bytes, pos), s);
   }
 };
 
@@ -48,32 +72,44 @@ std::size_t follow(std::size_t cursor, std::size_t scroll, std::size_t size) {
   return scroll;
 }
 
-// Refills `cells` (keeping its capacity) with the shown characters of a line.
-void fill_cells(CellList& cells, std::string_view line, const std::vector<highlight::StyledSpan>& pieces,
+// Fills the window with the shown characters of a line: from the highlighter's pieces, or plain.
+void fill_cells(CellWindow& cells, const text::LineView& line, const std::vector<highlight::StyledSpan>* pieces,
                 const ThemeColors& theme) {
-  cells.chars.clear();
-  cells.styles.clear();
-  for (const highlight::StyledSpan& p : pieces) {
-    const Style s = piece_style(p);
-    std::size_t pos = 0;
-    while (pos < p.text.size()) {
-      const char32_t c = text::next_char(p.text, pos);
-      if (c != U'\r' && c != U'\n') cells.push(c, s);
+  if (pieces) {
+    for (const highlight::StyledSpan& p : *pieces) {
+      if (cells.full()) break;
+      const Style s = piece_style(p);
+      std::size_t pos = 0;
+      while (pos < p.text.size() && !cells.full()) {
+        const char32_t c = text::next_char(p.text, pos);
+        if (c != U'\r' && c != U'\n') cells.push(c, s);
+      }
     }
   }
-  if (cells.chars.empty() && !line.empty()) {
-    const Style plain = Style::colors(theme.fg, theme.bg);
-    std::size_t pos = 0;
-    while (pos < line.size()) cells.push(text::next_char(line, pos), plain);
+  if (cells.next > 0 || line.empty()) return;
+  const Style plain = Style::colors(theme.fg, theme.bg);
+  if (line.is_flat()) {
+    cells.push_text(line.flat(), plain);
+    return;
+  }
+  for (const text::PiecePtr& p : line.pieces()) {
+    const std::size_t entries = p->chars + 3 * p->tabs;
+    if (cells.next + entries <= cells.first) {  // wholly left of the window
+      cells.next += entries;
+      continue;
+    }
+    cells.push_text(p->bytes, plain);
+    if (cells.full()) return;
   }
 }
 
-void mark_matches(CellList& cells, std::string_view line, std::string_view needle) {
-  for (const auto& [start, end] : match_positions(line, needle)) {
-    for (std::size_t i = start; i < std::min(end, cells.styles.size()); ++i) {
-      cells.styles[i].fg = MATCH_FG;
-      cells.styles[i].bg = MATCH_BG;
-      cells.styles[i].modifiers |= tui::Modifier::marked;
+void mark_matches(CellWindow& cells, const text::LineView& line, std::string_view needle) {
+  std::string scratch;
+  for (const auto& [start, end] : match_positions(line.contiguous(scratch), needle)) {
+    for (std::size_t i = std::max(start, cells.first); i < std::min(end, cells.first + cells.styles.size()); ++i) {
+      cells.styles[i - cells.first].fg = MATCH_FG;
+      cells.styles[i - cells.first].bg = MATCH_BG;
+      cells.styles[i - cells.first].modifiers |= tui::Modifier::marked;
     }
   }
 }
@@ -82,10 +118,9 @@ void mark_matches(CellList& cells, std::string_view line, std::string_view needl
 // line of spans would be written (a zero-width character at a piece's start joins the piece
 // before it, never the gutter). `piece` is scratch space kept between rows.
 void put_window(tui::Grid& grid, std::uint16_t x, std::uint16_t y, std::uint16_t limit, std::uint16_t line_start,
-                const CellList& cells, std::size_t first, std::size_t width, std::string& piece) {
-  first = std::min(first, cells.chars.size());
-  const std::size_t end = first + std::min(width, cells.chars.size() - first);
-  for (std::size_t i = first; i < end && x < limit;) {
+                const CellWindow& cells, std::string& piece) {
+  const std::size_t end = cells.chars.size();
+  for (std::size_t i = 0; i < end && x < limit;) {
     std::size_t j = i;
     piece.clear();
     while (j < end && cells.styles[j] == cells.styles[i]) text::append_utf8(piece, cells.chars[j++]);
@@ -122,7 +157,14 @@ void draw_editor(tui::Frame& frame, tui::Rect area, app::App& app) {
   const std::uint16_t g = gutter_width(b.lines.size(), area.width);
   const std::size_t tw = area.width - g;
   const std::size_t h = area.height;
+  const std::size_t old_scroll = b.scroll_row;
   b.scroll_row = follow(b.cursor_row, b.scroll_row, h);
+  // Rows of the text that stay in view only move: the terminal can shift them itself.
+  const std::size_t moved = b.scroll_row > old_scroll ? b.scroll_row - old_scroll : old_scroll - b.scroll_row;
+  if (moved > 0 && moved < h) {
+    const int rows = static_cast<int>(moved);
+    frame.scroll = tui::Scroll{area.y, area.bottom(), b.scroll_row > old_scroll ? rows : -rows};
+  }
   b.scroll_col = follow(b.cursor_col, b.scroll_col, std::max<std::size_t>(tw, 1));
   app.editor_height = h;
 
@@ -139,7 +181,7 @@ void draw_editor(tui::Frame& frame, tui::Rect area, app::App& app) {
   frame.grid.paint(shown, Style::colors(theme.fg, theme.bg));
   const Style gutter = Style::colors(DIM, GUTTER_BG);
   // Kept from row to row, so a frame allocates for its rows only once.
-  CellList cells;
+  CellWindow cells;
   std::string number, piece;
   for (std::size_t r = b.scroll_row; r < n && area.y + (r - b.scroll_row) < shown.bottom(); ++r) {
     const auto y = static_cast<std::uint16_t>(area.y + (r - b.scroll_row));
@@ -147,9 +189,11 @@ void draw_editor(tui::Frame& frame, tui::Rect area, app::App& app) {
     if (g > 0 && number.size() < static_cast<std::size_t>(g - 1)) number.insert(0, g - 1 - number.size(), ' ');
     number += ' ';
     const std::uint16_t x = frame.grid.put_str(area.x, y, number, gutter, shown.right(), area.x);
-    fill_cells(cells, b.lines[r], *colored[r - b.scroll_row], theme);
-    if (!needle.empty()) mark_matches(cells, b.lines[r], needle);
-    put_window(frame.grid, x, y, shown.right(), area.x, cells, b.scroll_col, tw, piece);
+    const text::LineView line = b.lines[r];
+    cells.reset(b.scroll_col, tw);
+    fill_cells(cells, line, colored[r - b.scroll_row].get(), theme);
+    if (!needle.empty()) mark_matches(cells, line, needle);
+    put_window(frame.grid, x, y, shown.right(), area.x, cells, piece);
   }
 
   if (app.prompt || app.focus != app::Focus::Editor) return;

@@ -25,12 +25,12 @@ ThemeColors theme_colors() {
 
 std::vector<highlight::SpanList> highlight_rows(std::string_view hint, const text::Lines& lines,
                                                 std::size_t first, std::size_t end) {
-  return highlight::highlighter().highlight_range(hint, lines, first, end);
+  return highlight::highlighter().highlight_range(hint, lines, first, end, FRAME_PARSE_BYTES);
 }
 
-bool warm_highlighting(const app::App& app) {
+highlight::WarmResult warm_highlighting(const app::App& app) {
   const buffer::Buffer* b = app.active_buffer();
-  return b != nullptr && highlight::highlighter().warm(b->extension(), b->lines, WARM_LINES);
+  return b != nullptr ? highlight::highlighter().warm(b->extension(), b->lines, WARM_BYTES) : highlight::WarmResult{};
 }
 
 tui::Style piece_style(const highlight::StyledSpan& piece) {

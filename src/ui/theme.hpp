@@ -22,21 +22,26 @@ struct ThemeColors {
 // Builds the highlighter on the first call.
 ThemeColors theme_colors();
 
+// Bytes a frame parses at most above the lines it shows (each line counts 64 more), about 8 ms
+// of C: a view farther from the parse than that is shown in plain colours until parsing ahead
+// reaches it.
+inline constexpr std::size_t FRAME_PARSE_BYTES = 96 * 1024;
+
 // The pieces of lines `first` to `end` - 1 (one list each, empty where the highlighter failed on
 // the line), as highlighting from the first line gives them; the highlighter resumes from the
-// state it kept at an unchanged line before `first`, and shares the lists with its cache.
+// state it kept at an unchanged line before `first`, and shares the lists with its cache. All
+// lists are null when the state before `first` is not known within FRAME_PARSE_BYTES.
 std::vector<highlight::SpanList> highlight_rows(std::string_view hint, const text::Lines& lines,
                                                 std::size_t first, std::size_t end);
 
-// Lines parsed ahead in one slice of idle time: about 2 ms of C, so a key pressed meanwhile
-// waits no longer than that.
-inline constexpr std::size_t WARM_LINES = 256;
-// The pause after a frame before parsing ahead starts.
-inline constexpr int WARM_AFTER_MS = 20;
+// What one slice of parsing ahead between events parses: about 256 lines or 2 ms of C, so a key
+// pressed meanwhile waits no longer than that.
+inline constexpr std::size_t WARM_BYTES = 24 * 1024;
 
-// Parses one slice of the active document ahead of the view, so that a jump far down is quick;
-// returns whether more remains. Call it only right after a frame, when the lines are those drawn.
-bool warm_highlighting(const app::App& app);
+// Parses one slice of the active document ahead of the view; says whether more remains and
+// whether the last frame's plain lines can now be coloured. Call it only after a frame, when
+// the lines are those drawn.
+highlight::WarmResult warm_highlighting(const app::App& app);
 
 // The terminal style of a piece: its foreground and its font style; no background.
 tui::Style piece_style(const highlight::StyledSpan& piece);

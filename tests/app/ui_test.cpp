@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_dir.hpp"
+#include "tests/tui/screen_emulator.hpp"
+#include "text/file_io.hpp"
+#include "tui/terminal.hpp"
 #include "ui/draw.hpp"
 
 namespace {
@@ -56,6 +60,47 @@ TEST(Ui, StatusLineComposition) {
     EXPECT_EQ(s.padding.size(), r.padding) << r.left;
     EXPECT_EQ(s.right, r.right);
   }
+}
+
+// The editor view moved by one row, on a 120 by 40 terminal in 24-bit colour: what is sent stays
+// under 1 KB, and the screen it leaves is the frame, cell for cell.
+TEST(Ui, OneRowScrollSendsTheNewRowOnly) {
+  test_support::TempDir dir;
+  std::string source;
+  for (int i = 0; i < 300; ++i) {
+    source += i % 4 == 0 ? "static int step_" + std::to_string(i) + "(int a, int b) {\n"
+                         : "    total += a * " + std::to_string(i) + " + b; /* running sum */\n";
+  }
+  const auto path = dir.path / "big.c";
+  ASSERT_TRUE(text::write_file(path, source));
+  app::App a = app::App::create(path.string());
+  std::string sent;
+  tui::Terminal t(term::Output([&](std::string_view s) -> std::expected<void, text::IoError> {
+                    sent = s;
+                    return {};
+                  }, true),
+                  []() -> std::expected<term::Size, text::IoError> { return term::Size{120, 40}; });
+  tui::testing::ScreenEmulator screen(120, 40);
+  const auto press = [&](term::KeyCode k) {
+    a.handle_key(term::KeyEvent::key(k, term::KeyModifiers::none));
+    sent.clear();
+    ASSERT_TRUE(t.draw([&](tui::Frame& f) { ui::draw(f, a); }));
+    screen.feed(sent);
+  };
+  ASSERT_TRUE(t.draw([&](tui::Frame& f) { ui::draw(f, a); }));
+  screen.feed(sent);
+  for (int i = 0; i < 37; ++i) press(term::KeyCode::Down);  // to the view's last row
+  for (const term::KeyCode k : {term::KeyCode::Down, term::KeyCode::Down}) {
+    press(k);
+    EXPECT_LT(sent.size(), 1024u);
+    EXPECT_TRUE(std::equal(screen.screen().cells().begin(), screen.screen().cells().end(),
+                           t.last_frame().cells().begin()));
+  }
+  for (int i = 0; i < 37; ++i) press(term::KeyCode::Up);  // to the view's first row
+  press(term::KeyCode::Up);
+  EXPECT_LT(sent.size(), 1024u);
+  EXPECT_TRUE(std::equal(screen.screen().cells().begin(), screen.screen().cells().end(),
+                         t.last_frame().cells().begin()));
 }
 
 }  // namespace

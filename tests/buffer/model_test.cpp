@@ -153,17 +153,34 @@ std::string start_text() {
   return s;
 }
 
+// The same with lines long enough to be held in pieces, of tabs, braces and wide characters.
+std::string with_long_lines() {
+  std::string s = start_text();
+  std::string long_line;
+  for (int i = 0; long_line.size() < 3 * text::LONG_LINE_BYTES; ++i) long_line += "\tx{é😀" + std::to_string(i) + "} ";
+  for (const std::size_t at : {std::size_t{0}, s.size() / 3, s.size() / 2}) {
+    s.insert(s.find('\n', at) + 1, long_line + "\n");
+  }
+  return s + long_line.substr(0, text::LONG_LINE_BYTES + 5);
+}
+
 TEST(BufferModel, RandomKeysMatchThePlainModel) {
   test_support::TempDir dir;
-  for (const unsigned seed : {1u, 2u, 3u}) {
+  struct Run {
+    std::string doc;
+    unsigned seed;
+  };
+  const Run runs[] = {{start_text(), 1}, {start_text(), 2}, {start_text(), 3}, {with_long_lines(), 4},
+                      {with_long_lines(), 5}};
+  for (const auto& [doc, seed] : runs) {
     SCOPED_TRACE(seed);
     std::mt19937 rng(seed);
     const auto pick = [&](std::size_t n) {
       return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
     };
-    Buffer b = buffer_test::load(dir, start_text());
+    Buffer b = buffer_test::load(dir, doc);
     Model m;
-    m.lines.assign(b.lines.begin(), b.lines.end());
+    for (const text::LineView line : b.lines) m.lines.push_back(line.str());
     const char32_t chars[] = {U'a', U'{', U' ', U'\t', U'é', U'😀', U'}', U'\n'};
     const char* texts[] = {"    ", "", "ab\ncd", "{"};
     std::size_t most_steps = 0;
@@ -205,9 +222,18 @@ TEST(BufferModel, RandomKeysMatchThePlainModel) {
           break;
         }
         case 8:
-          // A direct cursor write, as find and the jumps do; often onto a chunk's first line.
+          // A direct cursor write, as find and the jumps do; often onto a chunk's first line or
+          // into a long line.
           m.row = pick(3) == 0 ? std::min(m.lines.size() - 1, pick(6) * text::CHUNK_LINES)
                                : pick(m.lines.size());
+          if (pick(2) == 0) {
+            for (std::size_t r = pick(m.lines.size()), k = 0; k < m.lines.size(); ++k, r = (r + 1) % m.lines.size()) {
+              if (m.lines[r].size() > text::LONG_LINE_BYTES) {
+                m.row = r;
+                break;
+              }
+            }
+          }
           m.col = pick(m.count(m.row) + 1);
           b.cursor_row = m.row;
           b.cursor_col = m.col;

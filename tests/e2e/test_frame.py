@@ -158,6 +158,26 @@ class Frame(unittest.TestCase):
             self.assertIn("   C   UTF-8", s.lines()[23])
             self.assertEqual(cell(s, 28 + 3 + 4, 2)[1], KEYWORD)  # "return"
 
+    def test_scrolled_view_equals_a_fresh_draw(self):
+        # The terminal shifts the rows of a view moved by whole rows; what it shows must be what
+        # drawing the whole screen anew shows (a resize makes the program draw every cell).
+        path = os.path.join(self.root, "long.c")
+        with open(path, "w") as f:
+            for i in range(200):
+                f.write(f"int value_{i} = {i} * 2; /* note {i} */\n" if i % 3 else f"\tcall(\"s{i}\");\n")
+        with self.start(path) as s:
+            s.wait_for_text("Ln 1, Col 1")
+            for keys, where in [(["Down"] * 25, "Ln 26,"), (["Down"] * 3, "Ln 29,"), (["Up"] * 26, "Ln 3,"),
+                                (["Up"], "Ln 2,")]:
+                with self.subTest(where=where):
+                    s.send(*keys)
+                    s.wait_for_text(where)
+                    scrolled = s.screen(colors=True)
+                    s.resize(81, 24)
+                    s.wait_until(lambda: s.screen(colors=True) != scrolled, "the wider screen")
+                    s.resize(80, 24)
+                    s.wait_until(lambda: s.screen(colors=True) == scrolled, "the same screen drawn anew", 3)
+
 
 if __name__ == "__main__":
     unittest.main()

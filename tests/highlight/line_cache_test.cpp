@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <tuple>
 
 #include "highlight/highlighter.hpp"
 #include "highlight/line_highlighter.hpp"
@@ -29,18 +30,32 @@ Spans fresh(const Highlighter& h, std::size_t grammar, const text::Lines& lines)
   LineHighlighter lh(h.syntax_set, grammar, h.theme);
   Spans out(lines.size());
   std::size_t i = 0;
-  for (std::string_view line : lines) lh.highlight(line, out[i++]);
+  for (const text::LineView line : lines) lh.highlight(line.str(), out[i++]);
   return out;
 }
 
+// A line of material lines joined by spaces, at least `bytes` long.
+std::string long_line(Random& rnd, const std::vector<std::string>& from, std::size_t bytes) {
+  std::string s;
+  while (s.size() < bytes) s += from[rnd.below(from.size())] + " ";
+  return s;
+}
+
 // Runs of consecutive material lines, so that multi-line constructs (comments, strings, blocks)
-// cross checkpoints.
-text::Lines random_document(Random& rnd, const std::vector<std::string>& from, std::size_t lines) {
+// cross checkpoints. With `long_lines`, a few lines are held in pieces: one the engine parses, and
+// one over its limit, which it refuses.
+text::Lines random_document(Random& rnd, const std::vector<std::string>& from, std::size_t lines,
+                            bool long_lines = false) {
   text::Lines::Builder b;
   for (std::size_t n = 0; n < lines;) {
     const std::size_t start = rnd.below(from.size());
     const std::size_t run = 1 + rnd.below(40);
     for (std::size_t i = start; i < from.size() && i < start + run && n < lines; ++i, ++n) b.add(from[i]);
+    if (long_lines && rnd.below(6) == 0) {
+      b.add(rnd.below(2) == 0 ? long_line(rnd, from, text::LONG_LINE_BYTES + 1)
+                              : long_line(rnd, from, engine::MAX_LINE_BYTES + 1));
+      ++n;
+    }
   }
   return b.finish();
 }
@@ -68,7 +83,9 @@ TEST(LineCache, CachedEqualsFreshForRandomEditsInEveryGrammar) {
     ASSERT_FALSE(from.empty()) << h.syntax_set.info(g).name;
     Random rnd{std::mt19937(static_cast<unsigned>(1000 + g))};
     // Two documents of the grammar, asked for in turn like two tabs.
-    std::vector<text::Lines> docs{random_document(rnd, from, 80 + rnd.below(160)),
+    // Parsing a long line is slow in a sanitizer build, so only some grammars get them.
+    const bool long_lines = g % 8 == 0;
+    std::vector<text::Lines> docs{random_document(rnd, from, 80 + rnd.below(160), long_lines),
                                   random_document(rnd, from, 20 + rnd.below(100))};
     std::vector<text::Lines> history;  // older copies, for undo-like reverts
     std::size_t near = 0;
@@ -88,14 +105,36 @@ TEST(LineCache, CachedEqualsFreshForRandomEditsInEveryGrammar) {
         near = first;
         SCOPED_TRACE(h.syntax_set.info(g).name + " step " + std::to_string(step) + " lines " +
                      std::to_string(first) + ".." + std::to_string(end));
-        Spans got;
-        for (const SpanList& spans : cache.highlight(h.syntax_set, h.theme, g, doc, first, end)) got.push_back(*spans);
+        // Sometimes with a budget, as a frame asks: then the lists are all null, or all known.
+        const std::size_t budget = rnd.below(2) == 0 ? SIZE_MAX : rnd.below(3000);
+        const auto ask_cache = [&] {
+          std::vector<SpanList> lists = cache.highlight(h.syntax_set, h.theme, g, doc, first, end, budget);
+          const bool unknown = !lists.empty() && !lists.front();
+          Spans got;
+          for (const SpanList& spans : lists) {
+            EXPECT_EQ(!spans, unknown);
+            if (spans) got.push_back(*spans);
+          }
+          return std::pair{unknown, got};
+        };
         const std::size_t stop = std::min(end, all.size());
         const Spans want(all.begin() + static_cast<std::ptrdiff_t>(std::min(first, stop)),
                          all.begin() + static_cast<std::ptrdiff_t>(stop));
+        auto [unknown, got] = ask_cache();
+        ASSERT_FALSE(unknown && budget == SIZE_MAX);
+        if (unknown) {
+          // Parsing ahead reaches the lines and says so; then they are coloured.
+          WarmResult w;
+          do {
+            w = cache.warm(h.syntax_set, h.theme, g, doc, 1 + rnd.below(6000));
+          } while (w.more && !w.ready);
+          ASSERT_TRUE(w.ready);
+          std::tie(unknown, got) = ask_cache();
+          ASSERT_FALSE(unknown);
+        }
         ASSERT_EQ(got, want);
         // Parsing ahead in idle time, as the terminal program does after a frame.
-        if (rnd.below(3) == 0) cache.warm(h.syntax_set, h.theme, g, doc, 1 + rnd.below(100));
+        if (rnd.below(3) == 0) cache.warm(h.syntax_set, h.theme, g, doc, 1 + rnd.below(6000));
       }
     }
   }
@@ -152,15 +191,15 @@ TEST(LineCache, WarmingParsesAheadOnlyForTheLinesLastHighlighted) {
   text::Lines doc;
   for (int i = 0; i < 1000; ++i) doc.push_back(i % 9 == 0 ? "/* x" : i % 9 == 4 ? "*/ int y;" : "z(\"s\");");
   LineCache cache;
-  EXPECT_FALSE(cache.warm(h.syntax_set, h.theme, c, doc, 100));  // nothing highlighted yet
+  EXPECT_FALSE(cache.warm(h.syntax_set, h.theme, c, doc, 100).more);  // nothing highlighted yet
   (void)cache.highlight(h.syntax_set, h.theme, c, doc, 0, 10);
-  EXPECT_FALSE(cache.warm(h.syntax_set, h.theme, h.choose_grammar("py"), doc, 100));  // another grammar
+  EXPECT_FALSE(cache.warm(h.syntax_set, h.theme, h.choose_grammar("py"), doc, 100).more);  // another grammar
   text::Lines edited = doc;
   edited.set(3, "*/");
-  EXPECT_FALSE(cache.warm(h.syntax_set, h.theme, c, edited, 100));  // not the lines last seen
+  EXPECT_FALSE(cache.warm(h.syntax_set, h.theme, c, edited, 100).more);  // not the lines last seen
   int slices = 0;
-  while (cache.warm(h.syntax_set, h.theme, c, doc, 128)) ++slices;
-  EXPECT_EQ(slices, 7);  // 128 lines a slice from line 0; the last checkpoint is at line 992
+  while (cache.warm(h.syntax_set, h.theme, c, doc, 1).more) ++slices;
+  EXPECT_EQ(slices, 30);  // at least one span of 32 lines a slice; the last checkpoint is at line 992
   const Spans all = fresh(h, c, doc);
   Spans got;
   for (const SpanList& spans : cache.highlight(h.syntax_set, h.theme, c, doc, 990, 1000)) got.push_back(*spans);
@@ -168,7 +207,7 @@ TEST(LineCache, WarmingParsesAheadOnlyForTheLinesLastHighlighted) {
   // After an edit the checkpoints past it are dropped, then rebuilt ahead from the edit.
   got.clear();
   for (const SpanList& spans : cache.highlight(h.syntax_set, h.theme, c, edited, 0, 10)) got.push_back(*spans);
-  while (cache.warm(h.syntax_set, h.theme, c, edited, 100)) {
+  while (cache.warm(h.syntax_set, h.theme, c, edited, 100).more) {
   }
   const Spans want = fresh(h, c, edited);
   got.clear();

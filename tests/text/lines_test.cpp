@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "text/utf8.hpp"
 
 namespace {
 
@@ -44,7 +47,7 @@ void expect_same(const Lines& lines, const Model& model) {
   }
   EXPECT_EQ(next, model.size());
   std::size_t i = 0;
-  for (const std::string_view line : lines) ASSERT_EQ(line, model[i++]);
+  for (const text::LineView line : lines) ASSERT_EQ(line, model[i++]);
   EXPECT_EQ(i, model.size());
 }
 
@@ -207,6 +210,127 @@ TEST(Lines, RandomEditsMatchAVectorOfStrings) {
   }
   expect_same(lines, m);
   for (const auto& [l, km] : kept) expect_same(l, km);
+}
+
+// A long line is held in pieces that start at character boundaries and know their counts; every
+// other line is flat.
+void expect_pieces_sound(const Lines& lines) {
+  for (const text::LineView line : lines) {
+    ASSERT_EQ(line.is_flat(), line.size() <= text::LONG_LINE_BYTES);
+    if (line.is_flat()) continue;
+    std::size_t bytes = 0, chars = 0;
+    for (const text::PiecePtr& p : line.pieces()) {
+      ASSERT_FALSE(p->bytes.empty());
+      ASSERT_LE(p->bytes.size(), 2 * text::PIECE_BYTES + 4);
+      ASSERT_NE(static_cast<unsigned char>(p->bytes[0]) & 0xC0, 0x80);
+      ASSERT_EQ(p->chars, text::char_count(p->bytes));
+      ASSERT_EQ(p->tabs, static_cast<std::size_t>(std::count(p->bytes.begin(), p->bytes.end(), '\t')));
+      bytes += p->bytes.size();
+      chars += p->chars;
+    }
+    ASSERT_EQ(line.size(), bytes);
+    ASSERT_EQ(line.char_count(), chars);
+    ASSERT_LE(line.pieces().size(), 2 * line.size() / text::PIECE_BYTES + 2) << "pieces crumbled";
+  }
+}
+
+// Edits inside lines, on long and short ones, against the model; a copy kept before each edit of a
+// long line shares all but the few pieces around the edit.
+TEST(Lines, EditsInsideLongLinesMatchTheModelAndSharePieces) {
+  std::mt19937 rng(11);
+  const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  const std::string unit = "a\té😀{} ";  // characters of 1 to 4 bytes
+  std::string long_line;
+  while (long_line.size() < 5 * text::LONG_LINE_BYTES) long_line += unit;
+  Model m = numbered(40);
+  m[3] = long_line;
+  m[20] = long_line.substr(0, text::LONG_LINE_BYTES + 6);
+  Lines lines = Lines::of(m);
+  // A byte offset at a character boundary of a model line.
+  const auto boundary = [&](const std::string& s) { return text::byte_offset(s, pick(text::char_count(s) + 1)); };
+  for (int step = 0; step < 3000; ++step) {
+    const std::size_t i = pick(4) == 0 ? pick(m.size()) : (pick(2) == 0 ? 3 : std::min<std::size_t>(20, m.size() - 1));
+    const Lines before = lines;
+    std::string& line = m[i];
+    switch (pick(step % 1000 < 500 ? 4 : 6)) {
+      case 0: {  // a typed character
+        const std::size_t at = boundary(line);
+        const char* typed[] = {"a", "\t", "é", "😀", "{"};
+        const std::string c = typed[pick(std::size(typed))];
+        lines.replace(i, at, at, c);
+        line.insert(at, c);
+        break;
+      }
+      case 1:
+      case 2: {  // a deleted stretch, often a long one
+        const std::size_t a = boundary(line), b = boundary(line);
+        const std::size_t from = std::min(a, b);
+        const std::size_t to =
+            pick(3) == 0 ? std::max(a, b) : text::byte_offset(line, text::char_count(line.substr(0, from)) + 1);
+        lines.replace(i, from, to, "");
+        line.erase(from, to - from);
+        break;
+      }
+      case 3: {  // a pasted long text
+        const std::size_t at = boundary(line);
+        const std::string t = long_line.substr(0, text::byte_offset(long_line, pick(3000)));
+        lines.replace(i, at, at, t);
+        line.insert(at, t);
+        break;
+      }
+      case 4: {
+        const std::size_t at = boundary(line);
+        const std::string lead = pick(2) == 0 ? "" : "    ";
+        const std::string rest = lead + line.substr(at);
+        lines.split(i, at, lead);
+        line.erase(at);
+        m.insert(m.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest);
+        break;
+      }
+      default:
+        if (i + 1 >= m.size()) break;
+        lines.join(i);
+        line += m[i + 1];
+        m.erase(m.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+    if (step % 100 == 0) {
+      ASSERT_NO_FATAL_FAILURE(expect_same(lines, m)) << "step " << step;
+      ASSERT_NO_FATAL_FAILURE(expect_pieces_sound(lines)) << "step " << step;
+    }
+    if (i < lines.size() && !lines[i].is_flat() && before.size() == lines.size() && !before[i].is_flat()) {
+      std::size_t fresh = 0;
+      for (const text::PiecePtr& p : lines[i].pieces()) {
+        const auto old = before[i].pieces();
+        fresh += std::find(old.begin(), old.end(), p) == old.end();
+      }
+      ASSERT_LE(fresh, 3u + lines[i].size() / text::PIECE_BYTES / 100) << "step " << step;
+    }
+  }
+  expect_same(lines, m);
+  expect_pieces_sound(lines);
+}
+
+TEST(Lines, LongLineViewsCountCopyAndCompare) {
+  std::string s;
+  while (s.size() < 3 * text::LONG_LINE_BYTES) s += "\t 😀é{x";
+  const Lines lines{s, std::string(s).replace(s.size() - 1, 1, "y"), "  \t x {  "};
+  const text::LineView a = lines[0];
+  ASSERT_FALSE(a.is_flat());
+  EXPECT_EQ(a.char_count(), text::char_count(s));
+  for (const std::size_t col : {std::size_t{0}, std::size_t{1}, std::size_t{9999}, a.char_count(), a.char_count() + 5}) {
+    EXPECT_EQ(a.byte_offset(col), text::byte_offset(s, col)) << col;
+  }
+  EXPECT_EQ(a.str(), s);
+  EXPECT_EQ(a.substr(10000, 7000), s.substr(10000, 7000));
+  EXPECT_EQ(a.indent(), "\t ");
+  EXPECT_EQ(a.last_non_blank_before(a.size()), U'x');
+  EXPECT_EQ(a.last_non_blank_before(a.byte_offset(5)), U'{');
+  EXPECT_EQ(lines[2].last_non_blank_before(lines[2].size()), U'{');
+  EXPECT_EQ(lines[2].last_non_blank_before(3), 0u);
+  EXPECT_FALSE(a == lines[1]);
+  EXPECT_TRUE(a == s);
+  const Lines copy = lines;
+  EXPECT_TRUE(copy[0] == a);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A small terminal emulator for tests: it applies the sequences the output layer writes (CUP, SGR,
-// clear, cursor visibility) and UTF-8 text with the cell widths the grid uses, so what a series of
-// frames leaves on the screen can be compared with the grid.
+// clear, cursor visibility, scroll region with index and reverse index) and UTF-8 text with the
+// cell widths the grid uses, so what a series of frames leaves on the screen can be compared with
+// the grid.
 #pragma once
 
 #include <string>
@@ -36,6 +37,10 @@ class ScreenEmulator {
 
  private:
   std::size_t control(std::string_view b, std::size_t pos) {
+    if (b[pos + 1] == 'D' || b[pos + 1] == 'M') {  // IND, RI: a move that scrolls at the margin
+      index(b[pos + 1] == 'D');
+      return pos + 2;
+    }
     // ESC [ params final
     std::size_t i = pos + 2;
     std::string params;
@@ -45,6 +50,12 @@ class ScreenEmulator {
       const auto semi = params.find(';');
       y_ = semi == std::string::npos ? 0 : static_cast<std::uint16_t>(std::stoi(params) - 1);
       x_ = semi == std::string::npos ? 0 : static_cast<std::uint16_t>(std::stoi(params.substr(semi + 1)) - 1);
+    } else if (final == 'r') {
+      const auto semi = params.find(';');
+      top_ = semi == std::string::npos ? 0 : static_cast<std::uint16_t>(std::stoi(params) - 1);
+      bottom_ = semi == std::string::npos ? screen_.height()
+                                          : static_cast<std::uint16_t>(std::stoi(params.substr(semi + 1)));
+      x_ = y_ = 0;
     } else if (final == 'J') {
       screen_.reset();
     } else if (final == 'm') {
@@ -119,7 +130,32 @@ class ScreenEmulator {
     x_ = static_cast<std::uint16_t>(x_ + width);
   }
 
+  // Rows that come in are blanks in the default colours (the output layer resets the style first).
+  // Done cell by cell here, apart from the grid's own row shifting that the terminal relies on.
+  void index(bool down) {
+    if (down && y_ + 1 == bottom_) {
+      for (std::uint16_t y = top_; y + 1 < bottom_; ++y) copy_row(static_cast<std::uint16_t>(y + 1), y);
+      blank_row(static_cast<std::uint16_t>(bottom_ - 1));
+    } else if (!down && y_ == top_) {
+      for (std::uint16_t y = static_cast<std::uint16_t>(bottom_ - 1); y > top_; --y) copy_row(static_cast<std::uint16_t>(y - 1), y);
+      blank_row(top_);
+    } else if (down) {
+      ++y_;
+    } else if (y_ > 0) {
+      --y_;
+    }
+  }
+
+  void copy_row(std::uint16_t from, std::uint16_t to) {
+    for (std::uint16_t x = 0; x < screen_.width(); ++x) screen_.at(x, to) = screen_.at(x, from);
+  }
+  void blank_row(std::uint16_t y) {
+    for (std::uint16_t x = 0; x < screen_.width(); ++x) screen_.at(x, y) = Cell::blank();
+  }
+
   Grid screen_;
+  std::uint16_t top_ = 0;
+  std::uint16_t bottom_ = screen_.height();  // the scroll region's rows [top_, bottom_)
   Cell pen_ = Cell::blank();
   std::uint16_t x_ = 0, y_ = 0;
   bool cursor_visible_ = true;

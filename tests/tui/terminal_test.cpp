@@ -30,6 +30,8 @@ struct FakeTerminal {
 };
 
 const Color BG = Color::rgb(43, 48, 59);
+// The kinds of colour a cell can have, for random frames.
+const Color COLORS[] = {Color::reset(), Color::white(), Color::rgb(1, 2, 3), BG};
 
 void draw_text(Frame& f, std::uint16_t x, std::uint16_t y, std::string_view text, Style s = {}) {
   f.grid.put_str(x, y, text, s, f.area.right());
@@ -183,7 +185,6 @@ TEST(Terminal, ScreenFollowsRandomFrames) {
   testing::ScreenEmulator screen(12, 4);
   std::mt19937 rng(7);
   const char* pieces[] = {"a", "b", "日", "本", "e\xCC\x81", " ", "\xE2\x94\x80", "x"};
-  const Color colors[] = {Color::reset(), Color::white(), Color::rgb(1, 2, 3), BG};
   std::uniform_int_distribution<int> piece(0, 7), color(0, 3), col(0, 13), row(0, 3), count(0, 6),
       mods(0, 7);
   for (int frame = 0; frame < 300; ++frame) {
@@ -192,7 +193,7 @@ TEST(Terminal, ScreenFollowsRandomFrames) {
       for (int i = 0; i < n; ++i) {
         std::string s;
         for (int k = 0; k < 4; ++k) s += pieces[piece(rng)];
-        Style st = Style::colors(colors[color(rng)], colors[color(rng)]);
+        Style st = Style::colors(COLORS[color(rng)], COLORS[color(rng)]);
         st.modifiers = static_cast<Modifier>(mods(rng));
         f.grid.put_str(static_cast<std::uint16_t>(col(rng)), static_cast<std::uint16_t>(row(rng)), s, st,
                        f.area.right());
@@ -207,6 +208,103 @@ TEST(Terminal, ScreenFollowsRandomFrames) {
         ASSERT_EQ(screen.screen().at(x, y), want.at(x, y)) << "frame " << frame << " cell " << x << "," << y;
       }
     }
+  }
+}
+
+bool screen_shows(const testing::ScreenEmulator& screen, const Grid& want) {
+  return std::equal(screen.screen().cells().begin(), screen.screen().cells().end(), want.cells().begin());
+}
+
+// A view of numbered, coloured lines between two bars, from line `first` on.
+void draw_view(Frame& f, std::size_t first, bool hint_from, std::size_t from) {
+  f.grid.paint(f.area, Style::with_bg(BG));
+  draw_text(f, 0, 0, "bar", Style::with_fg(Color::white()));
+  for (std::uint16_t y = 1; y + 1 < f.area.height; ++y) {
+    const std::size_t n = first + y - 1;
+    const std::string text = std::to_string(n) + std::string(n % 7 + 3, static_cast<char>('a' + n % 26)) + " 日本";
+    draw_text(f, 0, y, text, Style::with_fg(Color::rgb(static_cast<std::uint8_t>(n), 9, 9)));
+  }
+  draw_text(f, 0, f.area.height - 1, "Ln " + std::to_string(first));
+  if (hint_from) {
+    f.scroll = Scroll{1, static_cast<std::uint16_t>(f.area.height - 1), static_cast<int>(first) - static_cast<int>(from)};
+  }
+}
+
+// A view moved by whole rows shifts them in the terminal and writes only the rows that came in
+// (and the bar that changed), in fewer bytes than writing the moved rows again.
+TEST(Terminal, ScrolledRowsAreShiftedNotWritten) {
+  struct Row {
+    std::size_t from, to;
+    const char* shift;  // the index or reverse index sequence expected
+  };
+  const Row rows[] = {{5, 6, "\x1b[2;7r\x1b[7;1H\x1b" "D\x1b[r"}, {5, 4, "\x1b[2;7r\x1b[2;1H\x1b" "M\x1b[r"},
+                      {5, 8, "\x1b" "D\x1b" "D\x1b" "D\x1b[r"}, {5, 2, "\x1b" "M\x1b" "M\x1b" "M\x1b[r"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.from) + " to " + std::to_string(r.to));
+    FakeTerminal hinted, plain;
+    hinted.size = plain.size = {20, 8};
+    Terminal a = hinted.open(), b = plain.open();
+    testing::ScreenEmulator screen(20, 8);
+    ASSERT_TRUE(a.draw([&](Frame& f) { draw_view(f, r.from, false, 0); }));
+    ASSERT_TRUE(b.draw([&](Frame& f) { draw_view(f, r.from, false, 0); }));
+    screen.feed(hinted.last());
+    ASSERT_TRUE(a.draw([&](Frame& f) { draw_view(f, r.to, true, r.from); }));
+    ASSERT_TRUE(b.draw([&](Frame& f) { draw_view(f, r.to, false, 0); }));
+    EXPECT_NE(hinted.last().find(r.shift), std::string::npos);
+    const bool one_row = r.from + 1 == r.to || r.to + 1 == r.from;
+    EXPECT_LT(hinted.last().size() * (one_row ? 2 : 1), plain.last().size());
+    screen.feed(hinted.last());
+    EXPECT_TRUE(screen_shows(screen, a.last_frame()));
+  }
+}
+
+// A hint that does not save writing is not taken; the screen is right either way.
+TEST(Terminal, UselessScrollHintsAreIgnored) {
+  FakeTerminal fake;
+  fake.size = {20, 8};
+  Terminal t = fake.open();
+  ASSERT_TRUE(t.draw([&](Frame& f) { draw_view(f, 0, false, 0); }));
+  ASSERT_TRUE(t.draw([&](Frame& f) {
+    draw_view(f, 0, false, 0);
+    f.scroll = Scroll{1, 7, 2};
+  }));
+  EXPECT_EQ(fake.writes.size(), 1u);  // the same frame again: nothing written
+}
+
+// Views of a random document moved by random steps, with hints right, wrong or out of range:
+// after every frame the emulated screen shows exactly the grid.
+TEST(Terminal, ScreenFollowsRandomScrolls) {
+  FakeTerminal fake;
+  fake.size = {12, 7};
+  Terminal t = fake.open();
+  testing::ScreenEmulator screen(12, 7);
+  std::mt19937 rng(3);
+  const char* pieces[] = {"a", "日", "e\xCC\x81", " ", "x", "本"};
+  std::vector<std::pair<std::string, Style>> doc;
+  for (int i = 0; i < 60; ++i) {
+    std::string s;
+    for (int k = 0; k < 5; ++k) s += pieces[rng() % 6];
+    doc.emplace_back(s, Style::colors(COLORS[rng() % 4], COLORS[rng() % 4]));
+  }
+  int first = 10;
+  for (int frame = 0; frame < 300; ++frame) {
+    const int step = static_cast<int>(rng() % 9) - 4;
+    const int next = std::clamp(first + step, 0, 50);
+    ASSERT_TRUE(t.draw([&](Frame& f) {
+      f.grid.paint(Rect{0, 0, 12, 1}, Style::with_bg(COLORS[frame % 4]));
+      for (std::uint16_t y = 1; y < 6; ++y) {
+        const auto& [text, style] = doc[static_cast<std::size_t>(next + y - 1)];
+        f.grid.put_str(static_cast<std::uint16_t>(frame % 3), y, text, style, f.area.right());
+      }
+      const int kind = static_cast<int>(rng() % 4);
+      if (kind == 0) f.scroll = Scroll{1, 6, next - first};
+      if (kind == 1) f.scroll = Scroll{static_cast<std::uint16_t>(rng() % 7), static_cast<std::uint16_t>(rng() % 9),
+                                       static_cast<int>(rng() % 11) - 5};
+    }));
+    first = next;
+    for (const std::string& w : fake.writes) screen.feed(w);
+    fake.writes.clear();
+    ASSERT_TRUE(screen_shows(screen, t.last_frame())) << "frame " << frame;
   }
 }
 
