@@ -93,14 +93,12 @@ TEST(Ui, OneRowScrollSendsTheNewRowOnly) {
   for (const term::KeyCode k : {term::KeyCode::Down, term::KeyCode::Down}) {
     press(k);
     EXPECT_LT(sent.size(), 1024u);
-    EXPECT_TRUE(std::equal(screen.screen().cells().begin(), screen.screen().cells().end(),
-                           t.last_frame().cells().begin()));
+    EXPECT_TRUE(screen.shows(t.last_frame()));
   }
   for (int i = 0; i < 37; ++i) press(term::KeyCode::Up);  // to the view's first row
   press(term::KeyCode::Up);
   EXPECT_LT(sent.size(), 1024u);
-  EXPECT_TRUE(std::equal(screen.screen().cells().begin(), screen.screen().cells().end(),
-                         t.last_frame().cells().begin()));
+  EXPECT_TRUE(screen.shows(t.last_frame()));
 }
 
 }  // namespace

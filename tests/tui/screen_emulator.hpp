@@ -4,6 +4,7 @@
 // the grid.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,16 @@ class ScreenEmulator {
   ScreenEmulator(std::uint16_t w, std::uint16_t h) : screen_(w, h) {}
 
   const Grid& screen() const { return screen_; }
+  // Whether the screen shows `frame`, cell for cell, as a terminal in colour shows it: there a
+  // marked cell (drawn reversed only without colours) looks like any other.
+  bool shows(const Grid& frame) const {
+    return std::equal(screen_.cells().begin(), screen_.cells().end(), frame.cells().begin(),
+                      [](const Cell& seen, Cell wanted) {
+                        wanted.modifiers = static_cast<Modifier>(static_cast<std::uint8_t>(wanted.modifiers) &
+                                                                 ~static_cast<std::uint8_t>(Modifier::marked));
+                        return seen == wanted;
+                      });
+  }
   bool cursor_visible() const { return cursor_visible_; }
   Position cursor() const { return Position{x_, y_}; }
 

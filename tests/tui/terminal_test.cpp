@@ -211,9 +211,7 @@ TEST(Terminal, ScreenFollowsRandomFrames) {
   }
 }
 
-bool screen_shows(const testing::ScreenEmulator& screen, const Grid& want) {
-  return std::equal(screen.screen().cells().begin(), screen.screen().cells().end(), want.cells().begin());
-}
+bool screen_shows(const testing::ScreenEmulator& screen, const Grid& want) { return screen.shows(want); }
 
 // A view of numbered, coloured lines between two bars, from line `first` on.
 void draw_view(Frame& f, std::size_t first, bool hint_from, std::size_t from) {

@@ -39,6 +39,10 @@ start_x() {
   fi
   export DISPLAY=":$(head -1 "$WORK/display")"
   unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+  # The server may name its display before a client can connect to it.
+  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && return; sleep 0.1; done
+  echo "SKIP: Xvfb on $DISPLAY takes no connection: $(head -3 "$WORK/xvfb.log")"
+  exit $SKIP
 }
 
 # Runs pravell-gui on the arguments and waits for its window, whose id is left in WIN.
