@@ -76,8 +76,26 @@ std::size_t TextColours::checkpoint_at_or_before(std::size_t line) const {
   return static_cast<std::size_t>(it - checkpoints_.begin()) - 1;  // the first is at line 0
 }
 
+void TextColours::parse_line(const IndexedText& text, std::size_t i) {
+  const std::string_view line = text.line(i);
+  if (line.empty()) return;
+  // A line in view is styled now, so that colouring it after the parse finds it done.
+  const auto shown = std::lower_bound(coloured_.begin(), coloured_.end(), i,
+                                      [](const ColouredLine& l, std::size_t n) { return l.line < n; });
+  if (shown == coloured_.end() || shown->line != i) {
+    parser_->advance(line);
+    return;
+  }
+  ColouredLine& entry = *shown;
+  entry.text.assign(line);
+  entry.before = parser_->state();
+  entry.spans.clear();
+  parser_->highlight(line, entry.spans);
+  entry.after = parser_->state();
+}
+
 // One step of the first region: the parse moves one line on, or the region ends.
-void TextColours::step(const IndexedText& text) {
+std::size_t TextColours::step(const IndexedText& text) {
   ChangedRegion& r = regions_.front();
   const ColourCheckpoint& from = checkpoints_[checkpoint_at_or_before(r.begin)];
   if (!at_valid_ || at_ > r.begin || from.line > at_) {
@@ -86,35 +104,38 @@ void TextColours::step(const IndexedText& text) {
     at_valid_ = true;
   }
   if (at_ < r.begin) {  // lines known before: only their state is needed
-    parser_->advance(text.line(at_++));
-    return;
+    parse_line(text, at_);
+    return text.line(at_++).size();
   }
   const std::size_t c = checkpoint_at_or_before(r.begin);
   if (checkpoints_[c].line == r.begin) {
     if (r.begin >= r.changed_end && checkpoints_[c].state == parser_->state()) {
       regions_.erase(regions_.begin());  // as before from here to the next region
-      return;
+      return 0;
     }
     checkpoints_[c].state = parser_->state();
-  } else if (r.begin - checkpoints_[c].line >= COLOUR_CHECKPOINT_LINES) {
+  } else if (r.begin - checkpoints_[c].line >= COLOUR_CHECKPOINT_LINES ||
+             text.starts[r.begin] - text.starts[checkpoints_[c].line] >= COLOUR_CHECKPOINT_BYTES) {
     checkpoints_.insert(checkpoints_.begin() + static_cast<std::ptrdiff_t>(c) + 1,
                         ColourCheckpoint{r.begin, parser_->state()});
   }
   if (regions_.size() > 1 && regions_[1].begin == r.begin) {  // reached the next region
     regions_[1].changed_end = std::max(regions_[1].changed_end, r.changed_end);
     regions_.erase(regions_.begin());
-    return;
+    return 0;
   }
-  const std::string_view line = text.line(r.begin);
-  if (!line.empty()) parser_->advance(line);
+  parse_line(text, r.begin);
+  const std::size_t bytes = text.line(r.begin).size();
   at_ = ++r.begin;
   if (r.begin >= lines_) regions_.erase(regions_.begin());
+  return bytes;
 }
 
 bool TextColours::parse(const IndexedText& text, Deadline deadline, std::size_t min_lines) {
+  std::size_t bytes = 0;
   for (std::size_t n = 0; !regions_.empty(); ++n) {
-    if (n >= min_lines && std::chrono::steady_clock::now() >= deadline) break;
-    step(text);
+    if ((n >= min_lines || bytes >= SLICE_MIN_BYTES) && std::chrono::steady_clock::now() >= deadline) break;
+    bytes += step(text);
   }
   return complete();
 }

@@ -47,11 +47,15 @@ struct LineEdit {
 
 using Deadline = std::chrono::steady_clock::time_point;
 inline constexpr Deadline NO_DEADLINE = Deadline::max();
-// Lines parsed in every slice before the deadline is looked at, so that a short text is coloured
-// at once however slow the first use of a grammar is.
+// Lines parsed in every slice before the deadline is looked at (unless they hold more than
+// SLICE_MIN_BYTES), so that a short text is coloured at once however slow the first use of a
+// grammar is.
 inline constexpr std::size_t SLICE_MIN_LINES = 200;
-// Lines between kept states: colouring a line parses at most this many lines above it.
+inline constexpr std::size_t SLICE_MIN_BYTES = 16 * 1024;
+// Kept states are at most this many lines or (but for one line) bytes apart: colouring a line
+// parses at most that much above it, even in minified code of a few long lines.
 inline constexpr std::size_t COLOUR_CHECKPOINT_LINES = 32;
+inline constexpr std::size_t COLOUR_CHECKPOINT_BYTES = 4096;
 
 struct ColourCheckpoint {
   std::size_t line = 0;  // the state before this line
@@ -98,7 +102,10 @@ class TextColours {
 
  private:
   std::size_t checkpoint_at_or_before(std::size_t line) const;
-  void step(const IndexedText& text);
+  // Parses one line of the first region (or ends it); returns the bytes parsed.
+  std::size_t step(const IndexedText& text);
+  // Parses line `i` from the parse's state, styling it when it is one of the lines given out.
+  void parse_line(const IndexedText& text, std::size_t i);
 
   std::size_t grammar_;
   std::unique_ptr<LineHighlighter> parser_;   // the slices of the parse
@@ -108,7 +115,7 @@ class TextColours {
   std::vector<ChangedRegion> regions_;         // ascending and disjoint
   std::size_t at_ = 0;  // `parser_` holds the right state before this line
   bool at_valid_ = true;
-  std::vector<ColouredLine> coloured_;  // consecutive lines given out by the last call
+  std::vector<ColouredLine> coloured_;  // the lines given out by the last call, ascending
 };
 
 }  // namespace highlight

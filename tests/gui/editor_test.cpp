@@ -202,8 +202,10 @@ TEST_F(Editor, HighlightsOnlyAfterAChange) {
 
   const highlight::Rgb fg = highlight::highlighter().foreground;
   const auto coloured = [&](const gui::Tab& tab) {
-    for (const auto& run : tab.layout_cache->runs) {
-      if (run.colour != IM_COL32(fg.r, fg.g, fg.b, 255)) return true;
+    for (const auto& line : tab.layout_cache->layout.coloured) {
+      for (const auto& run : line) {
+        if (run.colour != IM_COL32(fg.r, fg.g, fg.b, 255)) return true;
+      }
     }
     return false;
   };
@@ -217,7 +219,7 @@ TEST_F(Editor, HighlightsOnlyAfterAChange) {
   type("x");
   EXPECT_EQ(app.tabs[1].text, "xfn main() {}\n");
   EXPECT_EQ(app.tabs[1].layout_text, app.tabs[1].text);
-  EXPECT_EQ(app.tabs[1].layout_cache->text_bytes, app.tabs[1].text.size());
+  EXPECT_EQ(app.tabs[1].layout_cache->layout.text_bytes, app.tabs[1].text.size());
 }
 
 TEST_F(Editor, AnEmptyDocumentIsLaidOutOnceTyped) {
@@ -266,20 +268,20 @@ TEST_F(Editor, UndoNeverBringsAnotherTabsText) {
   EXPECT_EQ(app.tabs[0].text, "alpha");
 }
 
-TEST(EditorLayout, LinesTheHighlighterSkippedStayInTheLayout) {
+TEST(EditorLayout, RunsOfALineFollowItsSpans) {
   highlight::engine::Style red{{255, 0, 0, 255}, {}, 0};
   highlight::engine::Style slanted{{0, 255, 0, 255}, {}, highlight::engine::FONT_ITALIC | highlight::engine::FONT_UNDERLINE};
-  // The middle line has no spans, as when the engine fails on it.
-  const std::string text = "one\ntwo\nthree";
-  const std::vector<highlight::StyledSpan> spans = {{red, "one\n"}, {slanted, "thr"}, {red, "ee"}};
-  const auto runs = gui::runs_of(text, spans);
-  ASSERT_EQ(runs.size(), 3u);
-  EXPECT_EQ(runs[0].begin, 0u);
-  EXPECT_EQ(runs[0].end, 4u);
-  EXPECT_EQ(runs[1].begin, 8u);
-  EXPECT_TRUE(runs[1].italic);
-  EXPECT_TRUE(runs[1].underline);
-  EXPECT_EQ(runs[2].end, text.size());
+  const auto runs = gui::runs_of_line(8, {{slanted, "thr"}, {red, "ee\n"}});
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].begin, 8u);
+  EXPECT_EQ(runs[0].end, 11u);
+  EXPECT_TRUE(runs[0].italic);
+  EXPECT_TRUE(runs[0].underline);
+  EXPECT_EQ(runs[1].begin, 11u);
+  EXPECT_EQ(runs[1].end, 14u);
+  EXPECT_EQ(runs[1].colour, IM_COL32(255, 0, 0, 255));
+  EXPECT_FALSE(runs[1].italic);
+  EXPECT_TRUE(gui::runs_of_line(3, {}).empty());  // a line the engine failed on stays plain
 }
 
 }  // namespace

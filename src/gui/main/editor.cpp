@@ -53,7 +53,7 @@ void gutter(const widgets::TextEditResult& edit, float x0, float row_height) {
   // Rows are evenly spaced, so the lines that can show follow from the clip rectangle.
   const float above = std::floor((clip.Min.y - edit.text_origin.y - row_height) / layout.row_height);
   const std::size_t first = above <= 0.0f ? 0 : static_cast<std::size_t>(above);
-  for (std::size_t line = first; line < layout.lines.size(); ++line) {
+  for (std::size_t line = first; line < layout.line_count(); ++line) {
     const float y = edit.text_origin.y + static_cast<float>(line) * layout.row_height;
     if (y > clip.Max.y) break;
     if (y + row_height < clip.Min.y) continue;
@@ -98,9 +98,13 @@ void PravellApp::editor(shell::Context& ctx) {
   if (edit.cursor) cursor = edit.cursor->cursor;
   gutter(edit, x0, row_height);
   ImGui::EndChild();
+  if (layout.colours_pending) ctx.wants_frame = true;
 
-  const LineColumn at = line_and_column(tab.text, cursor);
-  caret_line = at.line;
+  // Only the cursor's own line is walked; the lines above it come from the layout's line index.
+  const std::size_t line = edit.layout->line_of_byte(std::min(cursor, tab.text.size()));
+  const std::size_t begin = edit.layout->line_begin(line);
+  const LineColumn at = line_and_column(std::string_view(tab.text).substr(begin), cursor - begin);
+  caret_line = line + at.line;
   caret_col = at.column;
 }
 

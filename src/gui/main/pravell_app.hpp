@@ -18,10 +18,8 @@
 
 namespace gui {
 
-namespace widgets {
 // The highlighted layout of a tab's text, made by the editor area.
-struct TextLayout;
-}  // namespace widgets
+struct EditorCache;
 
 struct Tab {
   text::Path path;
@@ -29,7 +27,7 @@ struct Tab {
   std::string saved_text;  // as last read or written
   std::string layout_text;  // what `layout_cache` was built from
   std::string extension;    // lower-cased; the grammar hint
-  std::shared_ptr<const widgets::TextLayout> layout_cache;
+  std::shared_ptr<EditorCache> layout_cache;
 
   bool modified() const { return text != saved_text; }  // compares lengths first
   // The final component of the path, or "Sem título".
