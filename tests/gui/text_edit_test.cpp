@@ -3,6 +3,7 @@
 // and focus and cursor placement by mouse.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -316,6 +317,19 @@ TEST_F(TextEdit, EveryColumnHasOneXOnEveryRow) {
   }
   // A tab takes the toolkit's four spaces; a carriage return takes nothing.
   EXPECT_FLOAT_EQ(layout.line_width(2), (TAB_CELLS + 1) * cell);
+
+  // Drawn from a place between pixels, the glyphs of "aaaaa aaaa" still stand one cell apart.
+  ImDrawList draw(ImGui::GetDrawListSharedData());
+  draw._ResetForNewFrame();
+  draw.PushClipRectFullScreen();
+  draw.PushTextureID(ImGui::GetIO().Fonts->TexID);
+  layout.paint(&draw, text, ImVec2(10.3f, 0.0f), ImRect(0.0f, 0.0f, 1000.0f, layout.row_height));
+  std::vector<float> lefts;
+  for (int v = 0; v < draw.VtxBuffer.Size; v += 4) lefts.push_back(draw.VtxBuffer[v].pos.x);
+  ASSERT_GE(lefts.size(), 9u);
+  const float glyph = lefts[0] - 10.0f;  // the glyph's own offset in its cell
+  const std::size_t columns[] = {0, 1, 2, 3, 4, 6, 7, 8, 9};
+  for (std::size_t k = 0; k < std::size(columns); ++k) EXPECT_FLOAT_EQ(lefts[k], 10.0f + glyph + columns[k] * cell) << k;
 }
 
 TEST_F(TextEdit, AnUpdatedLayoutEqualsAFreshOne) {
