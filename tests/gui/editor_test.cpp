@@ -222,6 +222,22 @@ TEST_F(Editor, HighlightsOnlyAfterAChange) {
   EXPECT_EQ(app.tabs[1].layout_cache->layout.text_bytes, app.tabs[1].text.size());
 }
 
+TEST_F(Editor, TheFrameOfAnEditShowsTheNewColours) {
+  std::string text = "x;\n";
+  for (int i = 0; i < 100; ++i) text += "y;\n";  // taller than the view
+  open("main.c", text);
+  frame();
+  click_text_start();
+  type("int ");  // "int" is a type: coloured in the very frame that typed it
+  const gui::widgets::TextLayout& layout = app.tabs[0].layout_cache->layout;
+  ASSERT_EQ(layout.coloured_first, 0u);
+  ASSERT_FALSE(layout.coloured.empty());
+  ASSERT_FALSE(layout.coloured[0].empty());
+  const highlight::Rgb fg = highlight::highlighter().foreground;
+  EXPECT_NE(layout.coloured[0][0].colour, IM_COL32(fg.r, fg.g, fg.b, 255));
+  EXPECT_EQ(layout.coloured[0][0].end, 3u);
+}
+
 TEST_F(Editor, AnEmptyDocumentIsLaidOutOnceTyped) {
   open("empty.py", "");
   frame();

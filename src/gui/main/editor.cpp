@@ -81,7 +81,7 @@ void PravellApp::editor(shell::Context& ctx) {
   active = std::min(active, tabs.size() - 1);
   Tab& tab = tabs[active];
   ImFont* font = shell::font(shell::Family::monospace, EDITOR_FONT_SIZE);
-  EditorLayout layout{tab.layout_text, tab.layout_cache, tab.extension, font, EDITOR_FONT_SIZE};
+  EditorLayout layout{tab.layout_text, tab.layout_cache, tab.extension, font, EDITOR_FONT_SIZE, false, std::nullopt};
   const float row_height = font->FontSize;
   std::size_t cursor = 0;  // a byte offset; the start without the keyboard
   // The quick-open field takes the keyboard while its window is open.

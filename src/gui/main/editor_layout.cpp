@@ -23,26 +23,25 @@ std::shared_ptr<EditorCache> fresh_cache(std::string_view text, const std::strin
       std::move(layout), extension, highlight::TextColours(hl.syntax_set, hl.theme, hl.choose_grammar(extension), lines)});
 }
 
-// The lines of the layout inside the current window's clip rectangle, with one more on each side.
-// The widget asks for its layout at its own top-left corner, inside its inner margin.
+// The lines of the layout inside the current window's clip rectangle, with one more on each side,
+// the text's top being at `top`.
 struct Rows {
   std::size_t first = 0;
   std::size_t end = 0;
 };
-Rows rows_in_view(const widgets::TextLayout& layout) {
+Rows rows_in_view(const widgets::TextLayout& layout, float top) {
   const ImGuiWindow* window = ImGui::GetCurrentWindow();
-  const float top = window->DC.CursorPos.y + ImGui::GetStyle().FramePadding.y;
   const float above = std::floor((window->ClipRect.Min.y - top) / layout.row_height) - 1.0f;
   const float below = std::ceil((window->ClipRect.Max.y - top) / layout.row_height) + 1.0f;
   const auto row = [&](float r) { return r <= 0.0f ? 0 : std::min(layout.line_count(), static_cast<std::size_t>(r)); };
   return Rows{row(above), row(below)};
 }
 
-void colour_view(EditorCache& cache, std::string_view text) {
+void colour_view(EditorCache& cache, std::string_view text, float top) {
   widgets::TextLayout& layout = cache.layout;
   const highlight::IndexedText indexed = layout.index.over(text);
   cache.colours.parse(indexed, std::chrono::steady_clock::now() + PARSE_SLICE);
-  const Rows rows = rows_in_view(layout);
+  const Rows rows = rows_in_view(layout, top);
   const auto lines = cache.colours.lines(indexed, rows.first, rows.end);
   layout.coloured_first = rows.first;
   layout.coloured.resize(lines.size());
@@ -81,7 +80,9 @@ std::shared_ptr<const widgets::TextLayout> EditorLayout::operator()(std::string_
     // Nothing laid out yet and nothing to lay out: an empty tab that was never edited.
     return std::make_shared<const widgets::TextLayout>(widgets::lay_out("", font, font_size));
   }
-  colour_view(*layout_cache, text);
+  // The widget asks first at its own top-left corner, and again after an edit from below itself.
+  if (!text_top) text_top = ImGui::GetCurrentWindow()->DC.CursorPos.y + ImGui::GetStyle().FramePadding.y;
+  colour_view(*layout_cache, text, *text_top);
   colours_pending = !layout_cache->colours.complete();
   return std::shared_ptr<const widgets::TextLayout>(layout_cache, &layout_cache->layout);
 }

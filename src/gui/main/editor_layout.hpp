@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,7 @@ struct EditorLayout {
   ImFont* font = nullptr;
   float font_size = 0.0f;
   bool colours_pending = false;  // some line still waits for its colours
+  std::optional<float> text_top;  // where the widget puts the text's first row this frame
 
   // The cached layout, brought up to `text` when that is not the cache key, with the colours of
   // the lines in view.
