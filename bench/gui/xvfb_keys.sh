@@ -16,7 +16,7 @@ n="${2:-40}"
 command -v perf >/dev/null || { echo "xvfb_keys: needs perf (apt-get install linux-perf)" >&2; exit 2; }
 (cd "$here" && cmake --preset release >/dev/null &&
   cmake --build --preset release --target pravell-gui bench_write_c_file bench_write_minified_js >/dev/null) || exit 2
-GUI="$here/build/release/src/gui/pravell-gui"
+GUI="${PRAVELL_GUI:-$here/build/release/src/gui/pravell-gui}"  # another build to compare with
 TOOLS=import
 # shellcheck source=../../tests/e2e/gui/x11.sh
 . "$here/tests/e2e/gui/x11.sh"

@@ -79,13 +79,13 @@ std::size_t TextColours::checkpoint_at_or_before(std::size_t line) const {
 void TextColours::parse_line(const IndexedText& text, std::size_t i) {
   const std::string_view line = text.line(i);
   if (line.empty()) return;
-  // A line in view is styled now, so that colouring it after the parse finds it done.
-  const auto shown = std::lower_bound(coloured_.begin(), coloured_.end(), i,
-                                      [](const ColouredLine& l, std::size_t n) { return l.line < n; });
-  if (shown == coloured_.end() || shown->line != i) {
+  if (i < view_first_ || i >= view_end_) {
     parser_->advance(line);
     return;
   }
+  auto shown = std::lower_bound(coloured_.begin(), coloured_.end(), i,
+                                [](const ColouredLine& l, std::size_t n) { return l.line < n; });
+  if (shown == coloured_.end() || shown->line != i) shown = coloured_.insert(shown, ColouredLine{i, {}, {}, {}, {}});
   ColouredLine& entry = *shown;
   entry.text.assign(line);
   entry.before = parser_->state();
@@ -145,7 +145,7 @@ std::vector<const std::vector<StyledSpan>*> TextColours::lines(const IndexedText
   end = std::min(end, lines_);
   first = std::min(first, end);
   std::vector<const std::vector<StyledSpan>*> out(end - first, nullptr);
-  const std::size_t known_end = regions_.empty() ? end : std::min(end, regions_.front().begin + 1);
+  const std::size_t known_end = regions_.empty() ? end : std::min(end, regions_.front().begin);
   if (first >= known_end) return out;
 
   // From the kept state above the view down to its last known line, reusing what still holds.

@@ -92,10 +92,16 @@ class TextColours {
   // returns whether the state before every line is known.
   bool parse(const IndexedText& text, Deadline deadline, std::size_t min_lines = SLICE_MIN_LINES);
   bool complete() const { return regions_.empty(); }
-  // Whether the state before line `i` is known, so that its pieces can be given.
-  bool known(std::size_t i) const { return regions_.empty() || i <= regions_.front().begin; }
+  // Whether the parse has passed line `i`, so that its pieces can be given.
+  bool known(std::size_t i) const { return regions_.empty() || i < regions_.front().begin; }
+  // The lines a view shows: the parse styles them as it passes them, so that they are not parsed
+  // again when they are given out.
+  void show(std::size_t first, std::size_t end) {
+    view_first_ = first;
+    view_end_ = end;
+  }
   // The pieces of each of lines [first, end) (each with its line feed) as a parse from the start
-  // gives them, or null for a line whose state before is not known yet; valid until the next call.
+  // gives them, or null for a line the parse has not passed yet; valid until the next call.
   // A line the engine fails on has no pieces. Lines given out by the last call are reused where
   // their text and the state before them are unchanged, so an unchanged view parses nothing.
   std::vector<const std::vector<StyledSpan>*> lines(const IndexedText& text, std::size_t first, std::size_t end);
@@ -116,6 +122,8 @@ class TextColours {
   std::size_t at_ = 0;  // `parser_` holds the right state before this line
   bool at_valid_ = true;
   std::vector<ColouredLine> coloured_;  // the lines given out by the last call, ascending
+  std::size_t view_first_ = 0;
+  std::size_t view_end_ = 0;
 };
 
 }  // namespace highlight

@@ -69,11 +69,13 @@ TEST(TextColours, LinesEqualAFreshParseOverRandomEditsInEveryGrammar) {
       colours.edit(index.update(old, doc));
       SCOPED_TRACE(h.syntax_set.info(g).name + " step " + std::to_string(step));
       ASSERT_EQ(index.starts, LineIndex::of(doc).starts);
-      // A slice that may end anywhere, then a view somewhere in the text.
+      // A view somewhere in the text, styled by a slice of the parse that may end anywhere.
+      const std::size_t first = rnd.below(index.size());
+      const std::size_t end = first + 1 + rnd.below(50);
+      colours.show(first, end);
       colours.parse(index.over(doc), Deadline{}, rnd.below(3) == 0 ? UNPARSED : rnd.below(60));
       const auto expected = fresh(h, g, doc);
-      const std::size_t first = rnd.below(index.size());
-      const auto got = colours.lines(index.over(doc), first, first + 1 + rnd.below(50));
+      const auto got = colours.lines(index.over(doc), first, end);
       for (std::size_t k = 0; k < got.size(); ++k) {
         EXPECT_EQ(got[k] != nullptr, colours.known(first + k));
         if (got[k] != nullptr) {
@@ -92,16 +94,16 @@ TEST(TextColours, LinesEqualAFreshParseOverRandomEditsInEveryGrammar) {
   }
 }
 
-TEST(TextColours, OnlyTheFirstLineIsKnownBeforeAnyParse) {
+TEST(TextColours, NoLineIsGivenBeforeTheParsePassesIt) {
   const Highlighter& h = highlighter();
   const std::string text = "/* a\n b */ int x;\nint y;\n";
   const LineIndex index = LineIndex::of(text);
   TextColours colours(h.syntax_set, h.theme, h.choose_grammar("c"), index.size());
-  const auto before = colours.lines(index.over(text), 0, 9);
-  ASSERT_EQ(before.size(), 4u);
-  EXPECT_NE(before[0], nullptr);
-  EXPECT_EQ(before[1], nullptr);
-  EXPECT_EQ(before[3], nullptr);
+  EXPECT_EQ(colours.lines(index.over(text), 0, 9), (std::vector<const std::vector<StyledSpan>*>(4, nullptr)));
+  colours.parse(index.over(text), Deadline{}, 2);
+  const auto part = colours.lines(index.over(text), 0, 4);
+  EXPECT_NE(part[1], nullptr);
+  EXPECT_EQ(part[2], nullptr);
   EXPECT_TRUE(colours.parse(index.over(text), Deadline{}));
   const auto after = colours.lines(index.over(text), 0, 4);
   EXPECT_EQ(*after[1], fresh(h, h.choose_grammar("c"), text)[1]);

@@ -40,8 +40,9 @@ Rows rows_in_view(const widgets::TextLayout& layout, float top) {
 void colour_view(EditorCache& cache, std::string_view text, float top) {
   widgets::TextLayout& layout = cache.layout;
   const highlight::IndexedText indexed = layout.index.over(text);
-  cache.colours.parse(indexed, std::chrono::steady_clock::now() + PARSE_SLICE);
   const Rows rows = rows_in_view(layout, top);
+  cache.colours.show(rows.first, rows.end);
+  cache.colours.parse(indexed, std::chrono::steady_clock::now() + PARSE_SLICE);
   const auto lines = cache.colours.lines(indexed, rows.first, rows.end);
   layout.coloured_first = rows.first;
   layout.coloured.resize(lines.size());
