@@ -36,7 +36,7 @@ TextColours::TextColours(const engine::SyntaxSet& set, const engine::Theme& them
       parser_(std::make_unique<LineHighlighter>(set, grammar, theme)),
       painter_(std::make_unique<LineHighlighter>(set, grammar, theme)),
       lines_(lines) {
-  checkpoints_.push_back(ColourCheckpoint{0, parser_->state()});
+  checkpoints_.push_back(TextCheckpoint{0, parser_->state()});
   if (lines_ > 0) regions_.push_back(ChangedRegion{0, UNPARSED});
 }
 
@@ -52,8 +52,8 @@ void TextColours::edit(const LineEdit& edit) {
   lines_ = lines_ - e.removed + e.inserted;
   // The state before the first replaced line stays right; the one before the first line after
   // them is kept to be compared with, and those in between are gone.
-  std::erase_if(checkpoints_, [&](const ColourCheckpoint& c) { return c.line > e.first && c.line < e.first + e.removed; });
-  for (ColourCheckpoint& c : checkpoints_) c.line = moved(c.line, e, e.first);
+  std::erase_if(checkpoints_, [&](const TextCheckpoint& c) { return c.line > e.first && c.line < e.first + e.removed; });
+  for (TextCheckpoint& c : checkpoints_) c.line = moved(c.line, e, e.first);
   for (ChangedRegion& r : regions_) {
     r.begin = moved(r.begin, e, e.first);
     r.changed_end = moved(r.changed_end, e, e.first + e.inserted);
@@ -72,7 +72,7 @@ void TextColours::edit(const LineEdit& edit) {
 
 std::size_t TextColours::checkpoint_at_or_before(std::size_t line) const {
   const auto it = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), line,
-                                   [](std::size_t l, const ColourCheckpoint& c) { return l < c.line; });
+                                   [](std::size_t l, const TextCheckpoint& c) { return l < c.line; });
   return static_cast<std::size_t>(it - checkpoints_.begin()) - 1;  // the first is at line 0
 }
 
@@ -97,7 +97,7 @@ void TextColours::parse_line(const IndexedText& text, std::size_t i) {
 // One step of the first region: the parse moves one line on, or the region ends.
 std::size_t TextColours::step(const IndexedText& text) {
   ChangedRegion& r = regions_.front();
-  const ColourCheckpoint& from = checkpoints_[checkpoint_at_or_before(r.begin)];
+  const TextCheckpoint& from = checkpoints_[checkpoint_at_or_before(r.begin)];
   if (!at_valid_ || at_ > r.begin || from.line > at_) {
     parser_->set_state(from.state);
     at_ = from.line;
@@ -117,7 +117,7 @@ std::size_t TextColours::step(const IndexedText& text) {
   } else if (r.begin - checkpoints_[c].line >= COLOUR_CHECKPOINT_LINES ||
              text.starts[r.begin] - text.starts[checkpoints_[c].line] >= COLOUR_CHECKPOINT_BYTES) {
     checkpoints_.insert(checkpoints_.begin() + static_cast<std::ptrdiff_t>(c) + 1,
-                        ColourCheckpoint{r.begin, parser_->state()});
+                        TextCheckpoint{r.begin, parser_->state()});
   }
   if (regions_.size() > 1 && regions_[1].begin == r.begin) {  // reached the next region
     regions_[1].changed_end = std::max(regions_[1].changed_end, r.changed_end);
@@ -149,7 +149,7 @@ std::vector<const std::vector<StyledSpan>*> TextColours::lines(const IndexedText
   if (first >= known_end) return out;
 
   // From the kept state above the view down to its last known line, reusing what still holds.
-  const ColourCheckpoint& from = checkpoints_[checkpoint_at_or_before(first)];
+  const TextCheckpoint& from = checkpoints_[checkpoint_at_or_before(first)];
   std::vector<ColouredLine> chain;
   chain.reserve(known_end - from.line);
   engine::ParseState state = from.state;

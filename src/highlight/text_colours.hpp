@@ -21,6 +21,7 @@
 #include "highlight/engine/theme.hpp"
 #include "highlight/line_highlighter.hpp"
 #include "highlight/styled_span.hpp"
+#include "highlight/text_cache.hpp"
 
 namespace highlight {
 
@@ -56,11 +57,6 @@ inline constexpr std::size_t SLICE_MIN_BYTES = 16 * 1024;
 // parses at most that much above it, even in minified code of a few long lines.
 inline constexpr std::size_t COLOUR_CHECKPOINT_LINES = 32;
 inline constexpr std::size_t COLOUR_CHECKPOINT_BYTES = 4096;
-
-struct ColourCheckpoint {
-  std::size_t line = 0;  // the state before this line
-  engine::ParseState state;
-};
 
 // Lines [begin, changed_end) may differ from those the kept states were computed from; the states
 // kept at or after changed_end (up to the next region) are the old ones, right once the parse
@@ -117,7 +113,7 @@ class TextColours {
   std::unique_ptr<LineHighlighter> parser_;   // the slices of the parse
   std::unique_ptr<LineHighlighter> painter_;  // the lines given out
   std::size_t lines_;
-  std::vector<ColourCheckpoint> checkpoints_;  // ascending lines, the first at line 0
+  std::vector<TextCheckpoint> checkpoints_;  // ascending lines, the first at line 0
   std::vector<ChangedRegion> regions_;         // ascending and disjoint
   std::size_t at_ = 0;  // `parser_` holds the right state before this line
   bool at_valid_ = true;

@@ -12,10 +12,7 @@
 namespace highlight {
 namespace {
 
-using test::edit;
-using test::material;
-using test::random_text;
-using test::Random;
+using namespace test;  // the random documents and edits
 
 // Every line's pieces from a parse of the whole text with fresh state.
 std::vector<std::vector<StyledSpan>> fresh(const Highlighter& h, std::size_t grammar, std::string_view text) {
