@@ -238,6 +238,36 @@ TEST_F(Editor, TheFrameOfAnEditShowsTheNewColours) {
   EXPECT_EQ(layout.coloured[0][0].end, 3u);
 }
 
+TEST_F(Editor, LinesTheParseHasNotReachedStayPlainUntilTheirColoursArrive) {
+  std::string text = "/*\n";  // all of it one comment
+  for (int i = 0; i < 50000; ++i) text += "x;\n";
+  open("long.c", text);
+  frame();
+  click_text_start();
+  frame(test_gui::keys({press(SDLK_END)}));  // Ctrl+End, right after opening
+  const highlight::Rgb fg = highlight::highlighter().foreground;
+  const ImU32 comment = IM_COL32(0x65, 0x73, 0x7E, 255);
+  // Every line in view is plain (its colours unknown yet) or a comment, never anything else.
+  const auto shown = [&] {
+    const gui::widgets::TextLayout& layout = app.tabs[0].layout_cache->layout;
+    std::size_t coloured = 0;
+    for (const auto& line : layout.coloured) {
+      for (const auto& run : line) EXPECT_EQ(run.colour, comment);
+      coloured += line.empty() ? 0 : 1;
+    }
+    return coloured;
+  };
+  int frames = 0;
+  while (headless.frame(app).wants_frame) {
+    shown();
+    ++frames;
+  }
+  EXPECT_GT(frames, 0);  // the parse took more than the frame of the jump
+  frame();
+  EXPECT_GT(shown(), 30u);
+  EXPECT_NE(comment, IM_COL32(fg.r, fg.g, fg.b, 255));
+}
+
 TEST_F(Editor, AnEmptyDocumentIsLaidOutOnceTyped) {
   open("empty.py", "");
   frame();
