@@ -6,7 +6,7 @@
 
 #include "app/app.hpp"
 #include "app/cli.hpp"
-#include "app/fault_hook.hpp"
+#include "app/exit_hooks.hpp"
 #include "term/input.hpp"
 #include "term/output.hpp"
 #include "term/raw_mode.hpp"
@@ -37,13 +37,13 @@ int fail(const text::IoError& e, const term::RawMode* raw) {
 int run(const std::optional<std::string>& path) {
   auto raw = term::RawMode::enter(STDIN_FILENO);
   if (!raw) return fail(raw.error(), nullptr);
+  app::install_exit_hooks(*raw);
   if (auto w = term::write_all(STDOUT_FILENO, term::ENTER_ALTERNATE_SCREEN); !w) return fail(w.error(), &*raw);
   auto terminal = tui::Terminal::open(STDOUT_FILENO);
   if (!terminal) return fail(terminal.error(), &*raw);
   if (auto c = terminal->clear(); !c) return fail(c.error(), &*raw);
   auto input = term::Input::open(STDIN_FILENO);
   if (!input) return fail(input.error(), &*raw);
-  app::install_fault_hook(*raw);
 
   app::App app = app::App::create(path);
   while (!app.should_quit) {

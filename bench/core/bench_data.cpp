@@ -46,6 +46,17 @@ fs::path make_workspace() {
   return root;
 }
 
+fs::path make_link_loop_workspace() {
+  const fs::path root = scratch().dir / "loops";
+  fs::create_directories(root / "src");
+  for (int f = 0; f < 3; ++f) std::ofstream(root / "src" / (numbered("part_", f) + ".c")) << "x\n";
+  std::ofstream(root / "README.md") << "x\n";
+  for (int h = 0; h < 20000; ++h) std::ofstream(root / numbered(".hidden_", h));
+  fs::create_directory_symlink(".", root / "a");
+  fs::create_directory_symlink(".", root / "b");
+  return root;
+}
+
 fs::path make_big_file() {
   const fs::path path = scratch().dir / "big.c";
   write_c_source(path);
@@ -56,6 +67,11 @@ fs::path make_big_file() {
 
 const fs::path& workspace() {
   static const fs::path p = make_workspace();
+  return p;
+}
+
+const fs::path& link_loop_workspace() {
+  static const fs::path p = make_link_loop_workspace();
   return p;
 }
 

@@ -17,6 +17,10 @@ inline std::string numbered(std::string prefix, int n) {
 // ends at the entry limit.
 const std::filesystem::path& workspace();
 
+// A small workspace with 20 000 hidden files and two links back to itself: the walk meets the
+// same folder about 2000 times before the entry limit ends it.
+const std::filesystem::path& link_loop_workspace();
+
 // An 8 MiB C file of about 256 000 lines.
 const std::filesystem::path& big_file();
 

@@ -1,4 +1,4 @@
-// The workspace tree: loading the limit of 4000 entries, and the two queries that run every frame.
+// The workspace tree: loading the limit of 4000 entries (also through links that lead back), and the two queries that run every frame.
 #include <benchmark/benchmark.h>
 
 #include "alloc_count.hpp"
@@ -12,17 +12,18 @@ const files::FileTree& loaded() {
   return tree;
 }
 
-void BM_FileTreeLoad(benchmark::State& state) {
-  const auto& root = bench_core::workspace();
+void BM_FileTreeLoad(benchmark::State& state, const std::filesystem::path& (*root)()) {
+  const std::filesystem::path& folder = root();  // made before the timing starts
   std::size_t n = 0;
   for (auto _ : state) {
-    const files::FileTree tree = files::FileTree::load(root);
+    const files::FileTree tree = files::FileTree::load(folder);
     n = tree.entries.size();
     benchmark::DoNotOptimize(n);
   }
   state.counters["entries"] = static_cast<double>(n);
 }
-BENCHMARK(BM_FileTreeLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FileTreeLoad, plain, &bench_core::workspace)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FileTreeLoad, link_loops, &bench_core::link_loop_workspace)->Unit(benchmark::kMillisecond);
 
 // Queries: a common 3-character one, one that matches nothing (every path is tested), and the
 // empty one (the first 200 files).

@@ -36,7 +36,7 @@ void BM_Frame(benchmark::State& state) {
     std::string text(100 * 1024, 'x');
     std::string name = "f";
     name += std::to_string(i);
-    app.tabs.push_back(gui::Tab{name, text, text, "", "", nullptr});
+    app.tabs.push_back(gui::Tab{name, text, text, "", "", nullptr, {}});
   }
   for (auto _ : state) {
     headless.frame(app, test_gui::keys({test_gui::press(SDLK_b), test_gui::press(SDLK_q)}));
@@ -76,10 +76,10 @@ struct EditorBench {
   explicit EditorBench(Doc doc) {
     app.open_path(write_doc(dir.path, doc));
     settle(headless, app);
-    app.editor_text.focused = true;
+    app.editor_focused = true;
     const std::string& text = app.tabs[0].text;
     const std::size_t middle = doc == Doc::minified_js ? text.size() / 2 : text.find('\n', text.size() / 2) + 1;
-    app.editor_text.selection = {middle, middle};
+    app.tabs[0].edit.selection = {middle, middle};
     settle(headless, app);
   }
   void counters(benchmark::State& state) const {

@@ -21,13 +21,15 @@ void App::open_path(const text::Path& path) {
     status = "Erro ao abrir: " + size.error().text();
     return;
   }
+  constexpr const char* TOO_LARGE = "Arquivo grande demais para abrir (limite 8 MB)";
   if (*size > MAX_FILE_SIZE) {
-    status = "Arquivo grande demais para abrir (limite 8 MB)";
+    status = TOO_LARGE;
     return;
   }
+  // Reading stops past the limit too, for files whose reported size is not what they hold.
   auto loaded = buffer::Buffer::from_path(path);
   if (!loaded) {
-    status = "Erro ao abrir: " + loaded.error().text();
+    status = loaded.error().kind == text::IoError::Kind::too_large ? TOO_LARGE : "Erro ao abrir: " + loaded.error().text();
     return;
   }
   buffers.push_back(std::move(*loaded));

@@ -21,7 +21,9 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
-enum class Modifier : std::uint8_t { none = 0, bold = 1, italic = 2, underlined = 4 };
+// `marked` is a state that colour shows (a selected row, a search match): without colours it is
+// drawn in reverse video, so that it stays visible; with colours it adds nothing.
+enum class Modifier : std::uint8_t { none = 0, bold = 1, italic = 2, underlined = 4, marked = 8 };
 
 constexpr Modifier operator|(Modifier a, Modifier b) {
   return static_cast<Modifier>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));

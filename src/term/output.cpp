@@ -96,7 +96,11 @@ void Output::write_color(Color c, bool foreground) {
 }
 
 void Output::set_style(Color fg, Color bg, Modifier modifiers) {
-  if (!colors_) fg = bg = Color::reset();
+  if (!colors_) {
+    fg = bg = Color::reset();
+  } else if (has(modifiers, Modifier::marked)) {
+    modifiers = static_cast<Modifier>(static_cast<std::uint8_t>(modifiers) & ~static_cast<std::uint8_t>(Modifier::marked));
+  }
   if (!known_style_) reset_style();
   if (fg == fg_ && bg == bg_ && modifiers == modifiers_) return;
   buffer_ += "\x1b[";
@@ -113,7 +117,8 @@ void Output::set_style(Color fg, Color bg, Modifier modifiers) {
   };
   static constexpr Attr attrs[] = {{Modifier::bold, "1", "22"},
                                    {Modifier::italic, "3", "23"},
-                                   {Modifier::underlined, "4", "24"}};
+                                   {Modifier::underlined, "4", "24"},
+                                   {Modifier::marked, "7", "27"}};
   for (const Attr& a : attrs) {
     const bool was = has(modifiers_, a.m), now = has(modifiers, a.m);
     if (was != now) code(now ? a.on : a.off);

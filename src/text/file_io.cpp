@@ -2,6 +2,7 @@
 // open; the type check on the open descriptor then refuses it before any read.
 #include "text/file_io.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <fcntl.h>
@@ -31,8 +32,12 @@ std::expected<std::size_t, IoError> open_regular(const Path& path, Fd& f) {
   return static_cast<std::size_t>(st.st_size);
 }
 
+// Stops at the first block past the limit: a file whose reported size is wrong (0 for many files
+// of /proc and /sys) or that grows while it is read is refused all the same. Whole blocks are
+// asked for, since some of those files refuse reads of odd sizes.
 std::expected<void, IoError> read_blocks(const Fd& f, const std::function<void(std::string_view)>& each) {
   char block[65536];
+  std::uint64_t total = 0;
   for (;;) {
     const ssize_t n = ::read(f.fd, block, sizeof block);
     if (n < 0) {
@@ -40,6 +45,8 @@ std::expected<void, IoError> read_blocks(const Fd& f, const std::function<void(s
       return std::unexpected(IoError::from_errno(errno));
     }
     if (n == 0) return {};
+    total += static_cast<std::uint64_t>(n);
+    if (total > MAX_TEXT_FILE_SIZE) return std::unexpected(IoError::too_large());
     each(std::string_view(block, static_cast<std::size_t>(n)));
   }
 }
@@ -51,7 +58,7 @@ std::expected<std::string, IoError> read_file(const Path& path) {
   const auto size = open_regular(path, f);
   if (!size) return std::unexpected(size.error());
   std::string data;
-  data.reserve(*size + 1);
+  data.reserve(std::min<std::uint64_t>(*size, MAX_TEXT_FILE_SIZE) + 1);
   if (auto read = read_blocks(f, [&](std::string_view b) { data.append(b); }); !read) {
     return std::unexpected(read.error());
   }
@@ -74,26 +81,6 @@ std::expected<std::uint64_t, IoError> file_size(const Path& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::unexpected(IoError::from_errno(errno));
   return static_cast<std::uint64_t>(st.st_size);
-}
-
-std::expected<void, IoError> write_file(const Path& path, std::string_view bytes) {
-  Fd f{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
-  if (f.fd < 0) return std::unexpected(IoError::from_errno(errno));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(f.fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::unexpected(IoError::from_errno(errno));
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::close(f.fd) != 0) {
-    f.fd = -1;
-    return std::unexpected(IoError::from_errno(errno));
-  }
-  f.fd = -1;
-  return {};
 }
 
 }  // namespace text

@@ -48,6 +48,7 @@ std::string IoError::text() const {
     case Kind::invalid_data: return "stream did not contain valid UTF-8";
     case Kind::no_path: return "arquivo sem caminho";
     case Kind::not_regular: return "não é um arquivo regular";
+    case Kind::too_large: return "arquivo maior que 8 MB";
   }
   return {};
 }
@@ -58,6 +59,7 @@ std::string IoError::kind_name() const {
     case Kind::invalid_data: return "InvalidData";
     case Kind::no_path: return "NotFound";
     case Kind::not_regular: return "InvalidInput";
+    case Kind::too_large: return "FileTooLarge";
   }
   return {};
 }

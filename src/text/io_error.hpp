@@ -11,6 +11,7 @@ struct IoError {
     invalid_data,  // the content is not valid UTF-8
     no_path,       // saving a document that has no file name
     not_regular,   // a named pipe, a socket or a device where a regular file was expected
+    too_large,     // more bytes than a text file may have
   };
 
   Kind kind = Kind::os;
@@ -20,6 +21,7 @@ struct IoError {
   static IoError invalid_utf8() { return IoError{Kind::invalid_data, 0}; }
   static IoError missing_path() { return IoError{Kind::no_path, 0}; }
   static IoError not_a_regular_file() { return IoError{Kind::not_regular, 0}; }
+  static IoError too_large() { return IoError{Kind::too_large, 0}; }
 
   // "No such file or directory (os error 2)", "stream did not contain valid UTF-8", ...
   std::string text() const;

@@ -21,6 +21,7 @@ struct Style {
   Style bold() const { return with(Modifier::bold); }
   Style italic() const { return with(Modifier::italic); }
   Style underlined() const { return with(Modifier::underlined); }
+  Style marked() const { return with(Modifier::marked); }
   Style with(Modifier m) const { return Style{fg, bg, modifiers | m}; }
 
   // This style with `over` painted on top of it.

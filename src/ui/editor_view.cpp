@@ -73,6 +73,7 @@ void mark_matches(CellList& cells, std::string_view line, std::string_view needl
     for (std::size_t i = start; i < std::min(end, cells.styles.size()); ++i) {
       cells.styles[i].fg = MATCH_FG;
       cells.styles[i].bg = MATCH_BG;
+      cells.styles[i].modifiers |= tui::Modifier::marked;
     }
   }
 }

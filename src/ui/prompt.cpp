@@ -52,7 +52,7 @@ void draw_quick_open(tui::Frame& frame, const app::App& app, const app::QuickOpe
     list.items.push_back({app.tree->relative(results[i]), Style{}});
   }
   list.style = Style::with_bg(theme_colors().bg);
-  list.highlight_style = Style::with_bg(ACTIVE_BG);
+  list.highlight_style = Style::with_bg(ACTIVE_BG).marked();
   tui::ListState state{q.selected - first, 0};
   if (!list.items.empty()) frame.render(list, rows, state);
   frame.set_cursor({clamp16(win.x + 4 + text::char_count(q.query)), clamp16(win.y + 1)});

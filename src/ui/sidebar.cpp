@@ -53,7 +53,7 @@ void draw_sidebar(tui::Frame& frame, tui::Rect area, app::App& app) {
     const files::Entry& e = tree.entries[visible[row]];
     list.items.push_back({row_text(e, tree), tui::Style::with_fg(e.is_dir ? FOLDER_FG : FILE_FG)});
   }
-  list.highlight_style = tui::Style::with_bg(ACTIVE_BG);
+  list.highlight_style = tui::Style::with_bg(ACTIVE_BG).marked();
   tui::ListState window{state.selected >= state.offset ? state.selected - state.offset : 0, 0};
   frame.render(list, rows, window);
   tree.offset = state.offset;

@@ -293,6 +293,13 @@ TEST_F(AppTest, OpenPathOutcomes) {
   EXPECT_EQ(a.status, "Arquivo grande demais para abrir (limite 8 MB)");
   a.open_path(exact);
   EXPECT_EQ(a.buffers.size(), 2u);
+  // Reported as empty, endless in fact: reading stops at the limit.
+  if (std::filesystem::exists("/proc/self/pagemap")) {
+    std::filesystem::create_symlink("/proc/self/pagemap", dir.path / "pagemap");
+    a.open_path(dir.path / "pagemap");
+    EXPECT_EQ(a.status, "Arquivo grande demais para abrir (limite 8 MB)");
+    EXPECT_EQ(a.buffers.size(), 2u);
+  }
 
   a.open_path(write("bad.txt", "\xFF\n"));
   EXPECT_EQ(a.status, "Erro ao abrir: stream did not contain valid UTF-8");

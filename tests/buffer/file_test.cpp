@@ -171,7 +171,7 @@ TEST(BufferSave, FailuresLeaveModifiedAsItWas) {
       {std::nullopt, "arquivo sem caminho"},
       {dir.path / "no" / "such" / "folder.txt", "No such file or directory (os error 2)"},
       {dir.path, "Is a directory (os error 21)"},
-      {"/dev/full", "No space left on device (os error 28)"},  // fails after opening
+      {"/dev/full", "não é um arquivo regular"},  // a device is never opened for writing
   };
   for (const auto& r : rows) {
     b.path = r.path;

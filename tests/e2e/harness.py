@@ -70,6 +70,15 @@ class Session:
     def alternate_screen(self):
         return self._tmux("display-message", "-p", "-t", self.name, "#{alternate_on}").stdout.strip() == "1"
 
+    def pane_tty(self):
+        return self._tmux("display-message", "-p", "-t", self.name, "#{pane_tty}").stdout.strip()
+
+    def program_pid(self):
+        """The program's process: the one child of the pane's shell."""
+        shell = self._tmux("display-message", "-p", "-t", self.name, "#{pane_pid}").stdout.strip()
+        out = subprocess.run(["pgrep", "-P", shell], capture_output=True, text=True).stdout.split()
+        return int(out[0]) if out else None
+
     def exit_status(self):
         m = re.search(r"\[exit (\d+)\]", self.screen())
         return int(m.group(1)) if m else None

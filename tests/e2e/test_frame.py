@@ -1,6 +1,7 @@
 """The screen frame in a real terminal: layout numbers, texts, prompt geometry, carets and colours."""
 
 import os
+import re
 import tempfile
 import unittest
 
@@ -14,6 +15,26 @@ KEYWORD = "180;142;173"  # B48EAD in base16-ocean.dark
 
 def cell(s, x, y):
     return styled_cells(s.screen(colors=True).split("\n")[y])[x]
+
+
+def reversed_cells(line):
+    """Which cells of one captured line (with escapes) are in reverse video."""
+    out = []
+    on = False
+    for m in re.finditer(r"\x1b\[([0-9;]*)m|([^\x1b])", line):
+        if m.group(2) is not None:
+            out.append(on)
+            continue
+        for p in (m.group(1) or "0").split(";"):
+            if p in ("", "0", "27"):
+                on = False
+            elif p == "7":
+                on = True
+    return out
+
+
+def is_reversed(s, x, y):
+    return reversed_cells(s.screen(colors=True).split("\n")[y])[x]
 
 
 class Frame(unittest.TestCase):
@@ -109,6 +130,27 @@ class Frame(unittest.TestCase):
             s.wait_until(lambda: cell(s, 0, 3)[2] == ACTIVE_BG, "the second row selected")
             self.assertEqual(cell(s, 26, 3)[2], ACTIVE_BG)
             self.assertFalse(s.cursor()[2], "no cursor while the explorer has the focus")
+
+    def test_without_colours_selections_and_marks_are_reversed(self):
+        env = {"NO_COLOR": "1"}
+        with Session([self.root], cwd=self.root, env=env) as s:
+            s.wait_for_text("│")
+            s.send("C-e")
+            s.send("Down")
+            s.wait_until(lambda: is_reversed(s, 0, 3), "the second explorer row reversed")
+            self.assertFalse(is_reversed(s, 0, 2))
+            self.assertNotIn("38;2", s.screen(colors=True))
+            s.send("C-p")
+            s.type("file")
+            s.wait_until(lambda: "┌" in s.lines()[3], "the window of results")
+            s.wait_until(lambda: is_reversed(s, 20, 5), "the first result reversed")
+            self.assertFalse(is_reversed(s, 20, 6))
+        with Session([os.path.join(self.root, "file00.txt")], cwd=self.root, env=env) as s:
+            s.wait_for_text("Ln 1, Col 1")
+            s.send("C-f")
+            s.type("alp")
+            s.wait_for_text("Buscar: alp")
+            self.assertEqual([is_reversed(s, x, 1) for x in (31, 33, 34, 42)], [True, True, False, True])
 
     def test_keyword_colour(self):
         with self.start(os.path.join(self.root, "main.c")) as s:

@@ -41,6 +41,22 @@ class Start(unittest.TestCase):
             self.assertFalse(s.alternate_screen())
             self.assertTrue(s.cursor()[2], "cursor shown after quitting")
 
+    def test_ending_signals_give_the_terminal_back(self):
+        import signal
+        import subprocess
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
+            with self.subTest(signal=sig.name), Session([self.root], cwd=self.root) as s:
+                s.wait_for_text("Pasta aberta")
+                s.type("x")  # nothing is saved behind the user's back
+                os.kill(s.program_pid(), sig)
+                self.assertEqual(s.wait_for_exit(), 128 + sig)
+                self.assertFalse(s.alternate_screen())
+                self.assertTrue(s.cursor()[2], "cursor shown")
+                modes = subprocess.run(["stty", "-a", "-F", s.pane_tty()], capture_output=True,
+                                       text=True).stdout.split()
+                self.assertIn("icanon", modes)
+                self.assertIn("echo", modes)
+
     def test_resize_redraws_the_whole_screen(self):
         with Session([self.root], cwd=self.root, width=80, height=24) as s:
             s.wait_for_text("Pasta aberta")

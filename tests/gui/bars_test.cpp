@@ -184,6 +184,7 @@ TEST_F(Bars, ClosingAModifiedTabOnlyAsks) {
   EXPECT_EQ(app.active, 1u);
 }
 
+// More tabs than fit: a scroll bar and a sideways scroll, while the panel keeps its height.
 TEST_F(Bars, ManyTabsScrollSidewaysAndTheBarStaysOneRowHigh) {
   app.open_path(file("a.txt"));
   frames();
@@ -193,7 +194,30 @@ TEST_F(Bars, ManyTabsScrollSidewaysAndTheBarStaysOneRowHigh) {
   ImGuiWindow* row = ImGui::FindWindowByName(TABS)->DC.ChildWindows[0];
   EXPECT_TRUE(row->ScrollbarX);
   EXPECT_FALSE(row->ScrollbarY);
-  EXPECT_FLOAT_EQ(height(TABS), one_row + ImGui::GetStyle().ScrollbarSize);
+  EXPECT_FLOAT_EQ(height(TABS), one_row);
+  EXPECT_FLOAT_EQ(ImGui::FindWindowByName(gui::EDITOR_ID)->Pos.y, one_row);  // nothing below moves down
+
+  // The newest tab, the active one, was brought into view at the right edge.
+  const auto last = find_text_in(TABS, "a_rather_long_file_name_39.txt");
+  ASSERT_TRUE(last);
+  EXPECT_LE(last->max.x, row->Pos.x + row->Size.x);
+  EXPECT_GE(last->min.x, row->Pos.x);
+  const float scrolled = row->Scroll.x;
+
+  // The plain wheel over the row scrolls it back towards the first tabs; activating the first
+  // tab brings it into view.
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = last->centre();
+  io.MouseWheel = 1.0f;
+  headless.frame(app);
+  io.MouseWheel = 0.0f;
+  headless.frame(app);
+  EXPECT_LT(row->Scroll.x, scrolled);
+  test_gui::move_mouse_away();
+  app.active = 0;
+  frames();
+  EXPECT_FLOAT_EQ(row->Scroll.x, 0.0f);
+  EXPECT_TRUE(find_text_in(TABS, "a.txt"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ TEST_F(Documents, OpenPathFailuresLeaveTabsAlone) {
   fs::create_directory(at("folder"));
   ::mkfifo(at("pipe").c_str(), 0600);
   fs::resize_file(dir.write("big.bin", ""), gui::MAX_FILE_SIZE + 1);
+  fs::create_symlink("/proc/self/pagemap", at("pagemap"));  // reported as empty, endless in fact
   const struct {
     std::string name;
     std::string error;
@@ -33,6 +34,7 @@ TEST_F(Documents, OpenPathFailuresLeaveTabsAlone) {
       {"folder", "Is a directory (os error 21)"},
       {"pipe", "não é um arquivo regular"},
       {"big.bin", "arquivo maior que 8 MB"},
+      {"pagemap", "arquivo maior que 8 MB"},
   };
   for (const auto& c : cases) {
     PravellApp app;
@@ -100,7 +102,7 @@ TEST_F(Documents, LeadingCurrentFolderMakesADifferentPath) {
 
 PravellApp with_tabs(const std::vector<std::string>& names, std::size_t active) {
   PravellApp app;
-  for (const std::string& n : names) app.tabs.push_back(gui::Tab{n, n, n, "", "", nullptr});
+  for (const std::string& n : names) app.tabs.push_back(gui::Tab{n, n, n, "", "", nullptr, {}});
   app.active = active;
   return app;
 }
@@ -171,6 +173,21 @@ TEST_F(Documents, SaveFailureKeepsTheTabModified) {
   EXPECT_EQ(app.tabs[0].saved_text, "old");
 }
 
+// The file became a named pipe while open: the save is refused at once instead of waiting for a
+// reader, and the window goes on.
+TEST_F(Documents, SavingOverANamedPipeIsRefusedAtOnce) {
+  dir.write("f.txt", "old");
+  PravellApp app;
+  app.open_path(at("f.txt"));
+  app.tabs[0].text = "new";
+  fs::remove(at("f.txt"));
+  ASSERT_EQ(::mkfifo(at("f.txt").c_str(), 0600), 0);
+  app.save_active();
+  EXPECT_EQ(app.status, "Erro ao salvar f.txt: não é um arquivo regular");
+  EXPECT_TRUE(app.tabs[0].modified());
+  EXPECT_TRUE(fs::is_fifo(at("f.txt")));
+}
+
 TEST(Save, NoTabOpen) {
   PravellApp app;
   app.save_active();
@@ -185,7 +202,7 @@ TEST(TabName, FinalComponentOrUntitled) {
       {"src/main.rs", "main.rs"}, {"notes", "notes"},   {"/", "Sem título"},
       {"a/..", "Sem título"},     {"a/b/", "b"},        {"d/caf\xe9.txt", "caf\xEF\xBF\xBD.txt"},
   };
-  for (const auto& c : cases) EXPECT_EQ((gui::Tab{c.path, "", "", "", "", nullptr}.name()), c.name) << c.path;
+  for (const auto& c : cases) EXPECT_EQ((gui::Tab{c.path, "", "", "", "", nullptr, {}}.name()), c.name) << c.path;
 }
 
 TEST_F(Documents, ExtensionIsLowerCasedFully) {

@@ -155,6 +155,9 @@ TEST(LineColumn, CountsCharactersNotBytes) {
   } cases[] = {
       {"ab\ncd", 0, {1, 1}}, {"ab\ncd", 5, {2, 3}},   {"ab\ncd", 3, {2, 1}}, {"ab\ncd", 99, {2, 3}},
       {"éa", 2, {1, 2}},     {"x\néa\n", 6, {3, 1}}, {"\t\tx", 2, {1, 3}},  {"", 4, {1, 1}},
+      // Neither a byte-order mark nor the carriage return of a CR LF is a column.
+      {"\xEF\xBB\xBF" "ab", 3, {1, 1}}, {"\xEF\xBB\xBF" "ab", 5, {1, 3}}, {"\xEF\xBB\xBF", 0, {1, 1}},
+      {"ab\r\ncd", 2, {1, 3}}, {"ab\r\ncd", 6, {2, 3}},
   };
   for (const auto& c : cases) EXPECT_EQ(gui::line_and_column(c.text, c.byte), c.expected) << c.text << c.byte;
 }
@@ -300,18 +303,40 @@ TEST_F(Editor, EditsKeepCharactersBeyondTheBasicPlane) {
   EXPECT_EQ(test_support::read_bytes(app.tabs[0].path), smile + "!\n" + smile);
 }
 
-TEST_F(Editor, UndoNeverBringsAnotherTabsText) {
+// Each tab keeps its own history, cursor and selection: an undo after coming back undoes that
+// tab's edits, never another's, and the cursor is where it was left.
+TEST_F(Editor, EachTabKeepsItsHistoryCursorAndSelection) {
   open("a.txt", "");
   open("b.txt", "");
   app.active = 0;
   frame();
   click_text_start();
   type("alpha");
+  frame(test_gui::keys({press(SDLK_LEFT, KMOD_NONE), press(SDLK_LEFT, KMOD_NONE)}));
   app.active = 1;
   frame();
-  frame(test_gui::keys({press(SDLK_z)}));
+  frame(test_gui::keys({press(SDLK_z)}));  // nothing of b's to undo
   EXPECT_EQ(app.tabs[1].text, "");
   EXPECT_EQ(app.tabs[0].text, "alpha");
+  type("beta");
+  frame(test_gui::keys({press(SDLK_HOME, KMOD_LSHIFT)}));
+
+  app.active = 0;
+  frame();
+  frame();
+  EXPECT_EQ(app.caret_col, 4u);  // between "alp" and "ha", as left
+  frame(test_gui::keys({press(SDLK_z)}));
+  EXPECT_EQ(app.tabs[0].text, "");
+  EXPECT_EQ(app.tabs[1].text, "beta");
+
+  app.active = 1;
+  frame();
+  type("x");  // replaces b's selection, which came back with it
+  EXPECT_EQ(app.tabs[1].text, "x");
+  frame(test_gui::keys({press(SDLK_z)}));
+  frame(test_gui::keys({press(SDLK_z)}));
+  EXPECT_EQ(app.tabs[1].text, "");
+  EXPECT_EQ(app.tabs[0].text, "");
 }
 
 TEST(EditorLayout, RunsOfALineFollowItsSpans) {

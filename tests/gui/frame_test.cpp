@@ -120,7 +120,7 @@ TEST_F(Frame, QuitStateTable) {
   };
   for (const auto& c : cases) {
     PravellApp a;
-    a.tabs.push_back(gui::Tab{"f", c.modified ? "edited" : "same", "same", "", "", nullptr});
+    a.tabs.push_back(gui::Tab{"f", c.modified ? "edited" : "same", "same", "", "", nullptr, {}});
     a.confirm_quit = c.confirm_quit;
     a.allow_close = c.allow_close;
     gui::shell::FrameInput input;

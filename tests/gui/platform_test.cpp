@@ -3,11 +3,17 @@
 // travel between frames.
 #include <gtest/gtest.h>
 
+#include <imgui_internal.h>
+
 #include <cstring>
 
+#include "gui/main/panels.hpp"
+#include "gui/main/pravell_app.hpp"
 #include "gui/shell/close_state.hpp"
+#include "gui/shell/frame_events.hpp"
 #include "gui/shell/platform.hpp"
 #include "tests/gui/harness.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
@@ -152,6 +158,59 @@ TEST_F(PlatformTest, PressAndReleaseWithinOneFrameStillClick) {
   EXPECT_EQ(ImGui::GetIO().MousePos.x, 10.0f);
   frame({});
   EXPECT_FALSE(ImGui::GetIO().MouseDown[0]);
+}
+
+SDL_Event text_event(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strcpy(e.text.text, text);
+  return e;
+}
+
+// Everything queued at once, as when a slow first frame lets the events pile up: the keys typed
+// before the click find the editor without the keyboard, the keys after it find it focused, and
+// the save comes after the typing before it.
+TEST_F(PlatformTest, QueuedEventsActInTheOrderTheyHappened) {
+  test_support::TempDir dir;
+  gui::PravellApp app;
+  const auto path = dir.write("doc.txt", "ab");
+  app.open_path(path);
+  auto run_frame = [&](gui::shell::FrameEvents& events, std::vector<SDL_Event>& queue) {
+    Context ctx;
+    const bool taken = gather_frame(
+        events,
+        [&](SDL_Event& e) {
+          if (queue.empty()) return false;
+          e = queue.front();
+          queue.erase(queue.begin());
+          return true;
+        },
+        [&](const SDL_Event& e) { platform.process(e, ctx.input); });
+    platform.new_frame();
+    ImGui::NewFrame();
+    app.update(ctx);
+    ImGui::Render();
+    platform.end_frame(ctx.input);
+    return taken;
+  };
+  gui::shell::FrameEvents events;
+  std::vector<SDL_Event> none;
+  for (int i = 0; i < 3; ++i) run_frame(events, none);  // the panels settle
+  ImGuiWindow* editor = ImGui::FindWindowByName(gui::EDITOR_ID);
+  ASSERT_NE(editor, nullptr);
+  const int x = static_cast<int>(editor->Pos.x + editor->Size.x - 20.0f);
+  const int y = static_cast<int>(editor->Pos.y + editor->Size.y / 2.0f);
+
+  std::vector<SDL_Event> queue = {
+      key_event(SDL_KEYDOWN, SDLK_z, SDL_SCANCODE_Z, KMOD_NONE), text_event("z"),
+      key_event(SDL_KEYDOWN, SDLK_z, SDL_SCANCODE_Z, KMOD_NONE), text_event("z"),
+      button_event(SDL_MOUSEBUTTONDOWN, x, y), button_event(SDL_MOUSEBUTTONUP, x, y),
+      key_event(SDL_KEYDOWN, SDLK_END, SDL_SCANCODE_END, KMOD_NONE), text_event("!"),
+      key_event(SDL_KEYDOWN, SDLK_s, SDL_SCANCODE_S, KMOD_LCTRL),
+  };
+  for (int guard = 0; guard < 10 && (!queue.empty() || events.held); ++guard) run_frame(events, queue);
+  EXPECT_EQ(app.tabs[0].text, "ab!");
+  EXPECT_EQ(test_support::read_bytes(path), "ab!");
 }
 
 TEST_F(PlatformTest, DisplaySizeDeltaTimeAndClipboard) {

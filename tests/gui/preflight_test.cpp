@@ -1,4 +1,5 @@
-// The back-end decision and the X11 probe, through an injected environment and loader.
+// The back-end decision and the probe of the client libraries, through an injected environment
+// and loader.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -92,9 +93,34 @@ TEST(MissingX11Libs, ProbesEveryRowAndClosesWhatOpened) {
   }
 }
 
+// SDL is probed on every back-end, after the X11 libraries when those are, and only when none of
+// them is missing (SDL would fail for their sake).
+TEST(MissingWindowLibs, SdlAfterTheX11Rows) {
+  const struct {
+    bool x11;
+    std::set<std::string> missing;
+    std::vector<std::string> packages;
+    std::size_t probed;
+  } cases[] = {
+      {false, {}, {}, 1},
+      {false, {"libSDL2-2.0.so.0"}, {"libsdl2-2.0-0"}, 1},
+      {false, {"libXcursor.so.1"}, {}, 1},
+      {true, {"libSDL2-2.0.so.0"}, {"libsdl2-2.0-0"}, 5},
+      {true, {"libSDL2-2.0.so.0", "libX11.so.6"}, {"libx11-6"}, 4},
+  };
+  for (const auto& c : cases) {
+    FakeLoader fake;
+    fake.missing = c.missing;
+    EXPECT_EQ(gui::missing_window_libs(c.x11, fake.loader()), c.packages);
+    EXPECT_EQ(fake.opened.size(), c.probed);
+    EXPECT_EQ(fake.open_handles, 0);
+  }
+}
+
 TEST(MissingX11Libs, SystemLoaderOnThisMachine) {
   // This machine has the X11 client libraries (the Xvfb run needs them).
   EXPECT_EQ(gui::missing_x11_libs(), std::vector<std::string>{});
+  EXPECT_EQ(gui::missing_window_libs(true, gui::system_loader()), std::vector<std::string>{});
   const gui::LibraryLoader sys = gui::system_loader();
   EXPECT_EQ(sys.open("libpravell-does-not-exist.so.9"), nullptr);
 }
@@ -113,6 +139,22 @@ TEST(MissingLibsMessage, ElevenLines) {
       "\n"
       "Se você usa Wayland, tente: PRAVELL_BACKEND=wayland pravell-gui\n";
   EXPECT_EQ(gui::missing_libs_message({"libx11-6", "libxcursor1"}), expected);
+}
+
+TEST(MissingLibsMessage, SdlNamedForEveryDistribution) {
+  const std::string expected =
+      "pravell-gui: não consigo abrir a janela: falta(m) biblioteca(s) do sistema.\n"
+      "\n"
+      "Faltando: libsdl2-2.0-0\n"
+      "\n"
+      "Instale o pacote correspondente e tente de novo:\n"
+      "  Debian/Ubuntu:  sudo apt install libsdl2-2.0-0\n"
+      "  Fedora:         sudo dnf install libxkbcommon-x11 libX11 libXcursor SDL2\n"
+      "  Arch:           sudo pacman -S libxkbcommon libx11 libxcursor sdl2\n"
+      "  openSUSE:       sudo zypper install libxkbcommon-x11 libX11 libXcursor1 libSDL2-2_0-0\n"
+      "\n"
+      "Se você usa Wayland, tente: PRAVELL_BACKEND=wayland pravell-gui\n";
+  EXPECT_EQ(gui::missing_libs_message({"libsdl2-2.0-0"}), expected);
 }
 
 }  // namespace

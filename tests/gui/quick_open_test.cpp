@@ -301,6 +301,59 @@ TEST_F(QuickOpen, AClickElsewhereTakesTheFocusAndTheWindowStays) {
   EXPECT_TRUE(app.quick_open_state.has_value());
 }
 
+// With the editor's text focused, the keys are the editor's alone: Enter breaks the line and
+// opens nothing; back in the field, Enter opens the selected result.
+TEST_F(QuickOpen, TheEditorTakesTheKeyboardBackAndItsKeysOnly) {
+  numbered(2);
+  app.open_path(file("doc.txt", "ab"));
+  frame();
+  open();
+  frame();
+  ImGuiWindow* editor = ImGui::FindWindowByName(gui::EDITOR_ID);
+  test_gui::click(headless, app, ImVec2(editor->Pos.x + editor->Size.x - 20.0f, editor->Pos.y + 100.0f));  // beside the window
+  type("x");
+  auto ctx = headless.frame(app, keys({press(SDLK_RETURN, KMOD_NONE), press(SDLK_DOWN, KMOD_NONE)}));
+  EXPECT_EQ(app.tabs[0].text, "abx\n");
+  ASSERT_TRUE(app.quick_open_state.has_value());
+  EXPECT_EQ(app.quick_open_state->query, "");
+  EXPECT_EQ(selected(), 0u);
+  EXPECT_EQ(app.tabs.size(), 1u);
+  EXPECT_EQ(ctx.input.presses.size(), 2u);  // nothing taken from the editor
+
+  test_gui::click_text(headless, app, "Buscar arquivo por nome...");
+  headless.frame(app, keys({press(SDLK_RETURN, KMOD_NONE)}));
+  EXPECT_FALSE(app.quick_open_state.has_value());
+  ASSERT_EQ(app.tabs.size(), 2u);
+  EXPECT_EQ(app.tabs[1].name(), "f000.txt");
+  EXPECT_EQ(app.tabs[0].text, "abx\n");
+}
+
+// The row under the pointer is highlighted more faintly than the selected row, which keeps its
+// highlight under the pointer.
+TEST_F(QuickOpen, HoverIsFainterThanTheSelection) {
+  numbered(3);
+  open();
+  frame();
+  const ImU32 hover = ImGui::GetColorU32(ImGuiCol_HeaderHovered);
+  const ImVec4 h = ImGui::ColorConvertU32ToFloat4(hover);
+  const ImVec4 window = gui::BAR_BG.vec();
+  const ImVec4 selection = gui::SELECTION_BG.vec();
+  const float* w = &window.x;
+  const float* hv = &h.x;
+  const float* sel = &selection.x;
+  for (int k = 0; k < 3; ++k) EXPECT_LT(w[k] * (1.0f - h.w) + hv[k] * h.w, sel[k]) << k;  // as drawn over the fill
+  const struct {
+    const char* row;
+    ImU32 fill;
+  } cases[] = {{"f001.txt", hover}, {"f000.txt", gui::SELECTION_BG.packed()}};
+  for (const auto& c : cases) {
+    ImGui::GetIO().MousePos = find_text_in(WINDOW, c.row)->centre();
+    frame();
+    frame();
+    EXPECT_TRUE(test_gui::filled_at(find_text_in(WINDOW, c.row)->centre(), c.fill)) << c.row;
+  }
+}
+
 TEST_F(QuickOpen, ALongPathWrapsWithinItsRow) {
   const std::string name(150, 'w');
   file(name);

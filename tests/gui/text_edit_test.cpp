@@ -10,6 +10,7 @@
 #include "gui/widgets/text_edit.hpp"
 #include "gui/widgets/text_nav.hpp"
 #include "tests/gui/harness.hpp"
+#include "tests/gui/screen.hpp"
 
 namespace {
 
@@ -103,6 +104,28 @@ TEST_F(TextEdit, KeysAndTextInArrivalOrder) {
       // Shift+Right selects one character; typing replaces the selection.
       {"abc", 0, {plain(SDLK_RIGHT, KMOD_LSHIFT)}, "X", "Xbc", 1},
       {"abc", 0, {plain(SDLK_a, KMOD_LCTRL), plain(SDLK_BACKSPACE)}, "", "", 0},
+      // A CR LF pair is one character: the caret stops before it and never between its bytes,
+      // and Enter in such a line breaks it the same way.
+      {"line1\r\nline2\r\n", 0, {plain(SDLK_END)}, "X", "line1X\r\nline2\r\n", 6},
+      {"ab\r\ncd", 4, {plain(SDLK_BACKSPACE)}, "", "abcd", 2},
+      {"ab\r\ncd", 2, {plain(SDLK_DELETE)}, "", "abcd", 2},
+      {"ab\r\ncd", 2, {plain(SDLK_RIGHT)}, "", "ab\r\ncd", 4},
+      {"ab\r\ncd", 4, {plain(SDLK_LEFT)}, "", "ab\r\ncd", 2},
+      {"ab\r\ncd", 0, {plain(SDLK_END, KMOD_LSHIFT)}, "X", "X\r\ncd", 1},
+      {"ab\r\ncd\r\n", 0, {plain(SDLK_DOWN), plain(SDLK_END)}, "", "ab\r\ncd\r\n", 6},
+      {"a\r\nxyz", 7, {plain(SDLK_UP)}, "", "a\r\nxyz", 1},
+      {"ab\r\ncd", 1, {plain(SDLK_RETURN)}, "", "a\r\nb\r\ncd", 3},
+      {"ab\r\ncd", 5, {plain(SDLK_RETURN)}, "", "ab\r\nc\r\nd", 7},  // a last line without an end
+      {"ab\ncd\r\n", 1, {plain(SDLK_RETURN)}, "", "a\nb\ncd\r\n", 2},
+      {"a\rb", 1, {plain(SDLK_RIGHT)}, "", "a\rb", 2},  // a carriage return alone is a character
+      // Nothing goes before a byte-order mark at the start.
+      {"\xEF\xBB\xBF" "ab", 5, {plain(SDLK_HOME)}, "X", "\xEF\xBB\xBF" "Xab", 4},
+      {"\xEF\xBB\xBF" "ab", 5, {plain(SDLK_HOME, KMOD_LCTRL)}, "X", "\xEF\xBB\xBF" "Xab", 4},
+      {"\xEF\xBB\xBF" "ab", 4, {plain(SDLK_LEFT), plain(SDLK_LEFT)}, "", "\xEF\xBB\xBF" "ab", 3},
+      {"\xEF\xBB\xBF" "ab", 3, {plain(SDLK_BACKSPACE)}, "", "\xEF\xBB\xBF" "ab", 3},
+      {"\xEF\xBB\xBF" "ab", 5, {plain(SDLK_BACKSPACE, KMOD_LCTRL)}, "", "\xEF\xBB\xBF", 3},
+      {"\xEF\xBB\xBF" "ab", 5, {plain(SDLK_UP)}, "", "\xEF\xBB\xBF" "ab", 3},
+      {"\xEF\xBB\xBF" "ab", 5, {plain(SDLK_a, KMOD_LCTRL), plain(SDLK_BACKSPACE)}, "", "\xEF\xBB\xBF", 3},
   };
   for (const auto& c : cases) {
     start(c.text, c.cursor);
@@ -230,6 +253,28 @@ TEST_F(TextEdit, TheKeyboardFollowsClicks) {
   keys({plain(SDLK_ESCAPE)}, "z");
   EXPECT_FALSE(host.state.focused);
   EXPECT_EQ(host.text, "hello\nwoXrld");
+}
+
+// A click right of a CR LF line stops before the CR; one left of the text after a byte-order mark.
+TEST_F(TextEdit, ClicksKeepOffLineEndsAndTheByteOrderMark) {
+  host.text = "\xEF\xBB\xBF" "ab\r\ncd\r\n";
+  frame();
+  const float row = host.last.layout->row_height;
+  const ImVec2 origin = host.last.text_origin;
+  const struct {
+    ImVec2 at;  // in rows and pixels from the text's corner
+    std::size_t cursor;
+  } cases[] = {{ImVec2(300.0f, 0.5f), 5}, {ImVec2(-1.0f, 0.5f), 3}, {ImVec2(300.0f, 1.5f), 9}};
+  ImGuiIO& io = ImGui::GetIO();
+  for (const auto& c : cases) {
+    io.MousePos = ImVec2(origin.x + c.at.x, origin.y + row * c.at.y);
+    io.MouseDown[0] = true;
+    frame();
+    io.MouseDown[0] = false;
+    frame();
+    EXPECT_EQ(cursor(), c.cursor) << c.at.x << "," << c.at.y;
+  }
+  EXPECT_FALSE(test_gui::shown("\xEF\xBB\xBF"));  // the mark draws no glyph
 }
 
 TEST_F(TextEdit, AModalWindowHoldsTheKeysBack) {

@@ -62,6 +62,22 @@ TEST(Output, NoColorKeepsAttributesOnly) {
   EXPECT_EQ(std::string(out.pending()).find("38;"), std::string::npos);
 }
 
+// A state that colour shows is drawn reversed where there is no colour, and adds nothing where
+// there is.
+TEST(Output, MarkedIsReverseVideoOnlyWithoutColors) {
+  for (const bool colors : {true, false}) {
+    Recorder rec;
+    Output out(rec.writer(), colors);
+    out.set_style(RED, BLUE, Modifier::none);
+    ASSERT_TRUE(out.flush());
+    out.set_style(RED, BLUE, Modifier::marked | BOLD);
+    EXPECT_EQ(out.pending(), colors ? "\x1b[1m" : "\x1b[1;7m");
+    ASSERT_TRUE(out.flush());
+    out.set_style(RED, BLUE, Modifier::none);
+    EXPECT_EQ(out.pending(), colors ? "\x1b[22m" : "\x1b[22;27m");
+  }
+}
+
 TEST(Output, ColorsFollowNoColor) {
   EXPECT_TRUE(colors_enabled(nullptr));
   EXPECT_TRUE(colors_enabled(""));

@@ -46,3 +46,14 @@ set /p ANSWER=Continue?
 ::  ^^ variable.parameter.option
 ::     ^^^^^^ variable.other.readwrite
 ::            ^^^^^^^^^ string.unquoted
+echo:Ready & nmake -f Makefile.w32 %1 2>&1
+:: <- support.function.builtin.echo
+::  ^ punctuation.separator.echo
+::   ^^^^^ string.unquoted.echo
+::           ^^^^^ variable.function
+::                 ^^ - variable.function
+::                                  ^^^ - variable.function
+  ..\bin\tool.exe /q && cl /nologo main.c
+::^^^^^^^^^^^^^^^ variable.function
+::                      ^^ variable.function
+::                                 ^^^^^^ - variable.function

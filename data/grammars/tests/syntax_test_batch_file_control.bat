@@ -53,3 +53,8 @@ REM <- support.function.builtin
 REM              ^^^^ variable.parameter.option
 REM                     ^^^^^ support.function.builtin
 REM                                 ^^^^^^^^^^ support.function.builtin
+if errorlevel 1 goto:eof & call:cleanup
+REM             ^^^^ keyword.control.flow.goto
+REM                 ^^^^ - variable.function
+REM                  ^^^ variable.label
+REM                             ^^^^^^^ variable.label

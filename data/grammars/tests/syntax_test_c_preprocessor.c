@@ -62,3 +62,42 @@ int live = 1;
 // <- meta.preprocessor keyword.control.preprocessor
 int after_marker;
 // <- storage.type - meta.preprocessor
+#if 1
+int chosen(void);
+// <- storage.type - comment
+//  ^^^^^^ entity.name.function
+#ifdef EXTRA
+int extra;
+#else
+int plain;
+// <- storage.type - comment
+#endif
+#if 0
+int dead_inside;
+// <- comment.block.preprocessor
+#endif
+#else
+// <- keyword.control.preprocessor - comment
+int other(void);
+// <- comment.block.preprocessor
+#if NESTED
+#else
+int nested_dead;
+// <- comment.block.preprocessor
+#endif
+#endif
+int after_if_one;
+// <- storage.type - comment
+void each(int i)
+{
+#if 1
+  report(i);
+//^^^^^^ variable.function - comment
+#elif defined(OTHER)
+  skipped(i);
+//^^^^^^^ comment.block.preprocessor
+#endif
+  if (i) {
+// ^ keyword.control - comment
+  }
+}

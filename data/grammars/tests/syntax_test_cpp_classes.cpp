@@ -137,3 +137,34 @@ Widget::~Widget() = default;
 REGISTER_TYPE(Widget)
 void next_function(int);
 //   ^^^^^^^^^^^^^ entity.name.function
+namespace pick {
+#if 1
+int chosen();
+//  ^^^^^^ entity.name.function - comment
+#ifndef LEGACY
+#else
+int legacy_live();
+//  ^^^^^^^^^^^ entity.name.function - comment
+#endif
+#else
+int discarded();
+// <- comment.block.preprocessor
+#endif
+}
+// <- punctuation.section.block.end - comment
+void run() {
+#if 0
+  old_call();
+//^^^^^^^^ comment.block.preprocessor
+#else
+  new_call();
+//^^^^^^^^ variable.function - comment
+#endif
+#if 1
+  std::vector<int> kept;
+//^^^^^ - comment
+#else
+  std::list<int> dropped;
+//^^^^^^^^^ comment.block.preprocessor
+#endif
+}

@@ -105,3 +105,85 @@ retry: for {
 // <- entity.name.label
 //     ^^^ keyword.control
 }
+type Config struct {
+    Name, Alias string
+//  ^^^^ variable.other.member
+//        ^^^^^ variable.other.member
+//              ^^^^^^ storage.type.builtin
+    Out   *bytes.Buffer `json:"-"`
+//        ^ keyword.operator.pointer
+//         ^^^^^ - storage.type
+//              ^ punctuation.accessor
+//               ^^^^^^ storage.type
+//                      ^^^^^^^^^^ string.quoted.other.raw
+    Items []Item
+//          ^^^^ storage.type
+    Index map[string]Item
+//        ^^^ storage.type
+//            ^^^^^^ storage.type.builtin
+//                   ^^^^ storage.type
+    Done  chan<- Result
+//               ^^^^^^ storage.type
+    sync.Mutex
+//       ^^^^^ storage.type
+}
+// <- punctuation.section.block.end
+type Handler func(w io.Writer) error
+//           ^^^^ storage.type.function
+//                  ^^ - storage.type
+//                     ^^^^^^ storage.type
+//                             ^^^^^ storage.type.builtin
+type Alias = pkg.Name
+//         ^ keyword.operator.assignment
+//               ^^^^ storage.type
+type List[T any] []T
+//                 ^ storage.type
+type Getter interface {
+    Get(key string) (Value, bool)
+//  ^^^ entity.name.function
+//                   ^^^^^ storage.type
+    fmt.Stringer
+//      ^^^^^^^^ storage.type
+}
+var buf bytes.Buffer
+//      ^^^^^ - storage.type
+//            ^^^^^^ storage.type
+var cfg, old *Config = nil, nil
+//       ^^^ variable.other
+//            ^^^^^^ storage.type
+//                     ^^^ constant.language
+func Load(path string, opts ...Option) (*Config, error) {
+//                             ^^^^^^ storage.type
+//                                       ^^^^^^ storage.type
+//                                               ^^^^^ storage.type.builtin
+    c := &Config{Name: path}
+//        ^^^^^^ storage.type
+//                     ^^^^ - storage.type
+    b := bytes.Buffer{}
+//       ^^^^^ - storage.type
+//             ^^^^^^ storage.type
+    items := []Item{}
+//             ^^^^ storage.type
+    stack := Stack[Item]{}
+//           ^^^^^ storage.type
+//                 ^^^^ storage.type
+    m := make(map[string]Item, 8)
+//                       ^^^^ storage.type
+    p := new(Pool)
+//           ^^^^ storage.type
+    w, ok := v.(io.Writer)
+//                 ^^^^^^ storage.type
+    f := func(Item) bool { return compute(c) }
+//            ^^^^ storage.type
+//                                ^^^^^^^ variable.function - storage.type
+    if len(items) < limit {
+//                  ^^^^^ - storage.type
+    }
+    return c, nil
+}
+func Keys[K comparable, V any](m map[K]V) []K {
+//                                   ^ storage.type
+//                                     ^ storage.type
+//                                          ^ storage.type
+    return nil
+}

@@ -18,6 +18,12 @@ import static java.util.Objects.*;
 //^ comment.block.documentation punctuation.definition.comment.end
 int afterTheComment;
 // <- storage.type - comment
+/**
+ * Closed as by {@link
+ * java.io.Closeable#close()}.
+// ^^^^^^^^^^^^^^^^^^^^^^^^^ comment.block.documentation markup.underline.link
+//                          ^ comment.block.documentation punctuation.definition.tag.end
+ */
 @SuppressWarnings(value = "unchecked")
 // <- meta.annotation punctuation.definition.annotation
 //^^^^^^^^^^^^^^^ meta.annotation storage.type.annotation

@@ -6,6 +6,10 @@ all: main.o
 #   ^^ source.shell.bash variable.other
 #                    ^^ variable.language.automatic
 #                       ^^ variable.language.automatic
+#                 ^^ variable.parameter.option - variable.function
+	mkdir -p sub && $(MAKE) -C sub all
+#^^^^^ variable.function
+#                        ^^ variable.parameter.option - variable.function
 	-rm -f "$(TMP)/x" $$HOME $(@D) $<
 #^ keyword.operator.recipe-prefix
 #          ^^^ variable.other
@@ -53,3 +57,6 @@ vpath %.c src
 $(info building $(VERSION))
 # <- meta.function-call punctuation.definition.variable
 # ^^^^ support.function
+count: ; @echo $(words $(OBJS))
+#        ^ keyword.operator.recipe-prefix
+#         ^^^^ support.function.builtin

@@ -43,3 +43,25 @@ build/%.o: CFLAGS += -g
 clean: ; rm -f $(OBJS)
 #      ^ punctuation.terminator
 #                ^^^^ variable.other
+define tool_setvar
+# <- keyword.control.define
+#      ^^^^^^^^^^^ variable.other
+  ifeq ($(origin $(1)),default)
+# ^^^^ meta.define keyword.control.conditional
+#         ^^^^^^ support.function
+    $(1)_FOR_BUILD ?= $$($(1)) $(2)
+#   ^^^^^^^^^^^^^^ meta.define variable.other
+#                  ^^ keyword.operator.assignment
+#                     ^^ constant.character.escape
+#                          ^ variable.other
+#                                ^ variable.other
+  endif # the text of a template
+# ^^^^^ keyword.control.conditional
+#       ^^^^^ comment.line
+Usage: $(MAKE) target
+# <- meta.define - entity.name
+endef
+lazy = $$(or $$(value CACHE),none)
+#         ^^ - support.function
+#            ^^ constant.character.escape
+#               ^^^^^ - support.function

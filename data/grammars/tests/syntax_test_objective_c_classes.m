@@ -60,3 +60,28 @@
 //              ^ meta.brackets.objc
 }
 @end
+#if 1
+static int chosen;
+// <- storage.modifier - comment
+#else
+static int dropped;
+// <- comment.block.preprocessor
+#endif
+@implementation Runner
+- (void)run {
+#if 0
+    [self oldWay];
+//   ^^^^ comment.block.preprocessor
+#else
+    [self newWay];
+//   ^^^^ variable.language - comment
+#endif
+#if 1
+    [self kept];
+//   ^^^^ - comment
+#else
+    [self skipped];
+//   ^^^^ comment.block.preprocessor
+#endif
+}
+@end

@@ -28,3 +28,12 @@ template <typename T> class Box { T value; };
 }
 @end
 // <- storage.type.objc++
+void run() {
+#if 1
+    [obj kept];
+//   ^^^ - comment
+#else
+    [obj skipped];
+//   ^^^ comment.block.preprocessor
+#endif
+}

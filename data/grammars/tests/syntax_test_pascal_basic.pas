@@ -41,3 +41,16 @@ BEGIN if A <> $FF then Exit else WriteLn(3.14e-2, %101, 1..10); END. // done
 //                  ^^^^^^^^^^ support.type
 //                                               ^^^^^^^^ storage.modifier
 //                                                         ^^^^^^^ storage.modifier
+  Write(Copy(s, 1, 12)); read(f, line);
+//^^^^^ support.function - keyword
+//                       ^^^^ support.function - keyword
+  property Name: string read FName write SetName;
+//                      ^^^^ keyword.other
+//                                 ^^^^^ keyword.other
+  Message: TMsg; Name: string;
+//^^^^^^^ - keyword
+//               ^^^^ - keyword
+  procedure WMPaint(var Msg: TMessage); message WM_PAINT;
+//                                      ^^^^^^^ keyword.other
+function CeInit: Longint; external RAPILIB name 'CeInit';
+//                                         ^^^^ keyword.other

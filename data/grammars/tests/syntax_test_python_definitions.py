@@ -73,4 +73,11 @@ from os.path import join as j
 type Alias = list[int]
 # <- storage.type.alias.python
 #    ^^^^^ entity.name.type.python
-
+# A backslash carries the assignment on to the next line: no assertion may stand between.
+Handler.__doc__ = \
+    """Not a docstring either:
+#   ^^^ string.quoted.triple.python - comment
+    the value of the assignment."""
+#   ^^^^ string.quoted.triple.python - comment
+"""A string statement after it is a docstring again."""
+# <- comment.block.documentation.python

@@ -48,7 +48,7 @@ items.each do |item, idx|
   next if item.nil?
 # ^^^^ keyword.control
 #      ^^ keyword.control.conditional
-#              ^^^^ variable.function
+#              ^^^^ - variable
 end
 list.map { |x| x * 2 }
 #        ^ punctuation.section.block.begin
@@ -75,3 +75,37 @@ require "json"
 # <- keyword.other.special-method
 puts format("%d", 3)
 # <- support.function
+# A bare name may be a local or a call: plain. Certain calls and the sigil names are coloured.
+total = items.sum(&:price) + tax
+# <- - variable
+#       ^^^^^ - variable
+#             ^^^ variable.function
+#                  ^^^^^^ constant.other.symbol
+#                            ^^^ - variable
+items.each do |item|
+#     ^^^^ - variable
+#              ^^^^ variable.parameter
+  log item.name, Config::LEVEL, @count, @@seen, $stderr
+# ^^^ - variable
+#     ^^^^^^^^^ - variable
+#                ^^^^^^ support.class
+#                        ^^^^^ support.class
+#                               ^^^^^^ variable.other.readwrite.instance
+#                                       ^^^^^^ variable.other.readwrite.class
+#                                               ^^^^^^^ variable.other.readwrite.global
+  update(item)
+# ^^^^^^ - variable
+  Store.find(item.id)&.save!(validate: false)
+#       ^^^^ variable.function
+#                 ^^ - variable
+#                      ^^^^^ variable.function
+end
+table.each_pair { |k, p| yield p }
+#                              ^^^ - support.function
+p value if debug
+# <- support.function
+until done?; sleep 1 end
+#            ^^^^^ support.function
+format = opts[:format] || block_given?
+# <- - support.function
+#                         ^^^^^^^^^^^^ support.function

@@ -2,7 +2,7 @@
 text = <<~EOS.strip + "tail"
 #      ^^^^^^ punctuation.definition.string.begin
 #            ^ punctuation.accessor - string
-#             ^^^^^ variable.function - string
+#             ^^^^^ - variable - string
 #                   ^ keyword.operator - string
 #                     ^^^^^^ string.quoted.double
   Hello #{name}
@@ -15,7 +15,7 @@ raw = <<-'RAW'
 # ^^^^^^^^^^^^^^^^^ string.unquoted.heredoc - meta.interpolation
   RAW
 x = 1
-# <- variable.other - string
+# <- source.ruby - variable - string
 old = <<EOT
   EOT
 # ^^^ string.unquoted.heredoc
@@ -27,7 +27,7 @@ sql = <<~SQL
   SQL
 # ^^^ punctuation.definition.string.end
 z = 3
-# <- variable.other - source.sql
+# <- source.ruby - variable - source.sql
 =begin
 docs here
 # <- comment.block.documentation

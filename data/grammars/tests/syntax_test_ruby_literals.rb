@@ -12,7 +12,7 @@ s = "a #{b + "c"} \n #@d"
 #   ^ string.quoted.double punctuation.definition.string.begin
 #    ^^ string.quoted.double
 #      ^^ meta.interpolation punctuation.section.interpolation.begin - string
-#        ^ variable.other - string
+#        ^ meta.interpolation - variable - string
 #            ^^^ string.quoted.double
 #               ^ punctuation.section.interpolation.end
 #                 ^^ constant.character.escape
@@ -59,5 +59,5 @@ true && false || nil
 m = /(\d+)-#{sep}|x/
 #    ^^^^^ meta.group.capturing
 #          ^^ meta.interpolation
-#            ^^^ variable.other
+#            ^^^ meta.interpolation - variable
 #                ^ keyword.operator.alternation

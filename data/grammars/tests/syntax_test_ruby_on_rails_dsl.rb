@@ -23,6 +23,6 @@ class Post < ApplicationRecord
 #   ^^^^^^^^^^^ support.function.rails
 #                                  ^^^^^^^ string.quoted.double
     x.render
-#     ^^^^^^ variable.function - support
+#     ^^^^^^ - variable - support
   end
 end

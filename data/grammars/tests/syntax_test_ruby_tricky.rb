@@ -4,7 +4,7 @@ total = a[1] / 2 + (b) / 3 if x
 v = flag ? items.first : nil
 #                        ^^^ constant.language - string
 ok = obj.valid? ? 1 : 2; z = 0
-#                        ^ variable.other - string - constant.character
+#                        ^ source.ruby - variable - string - constant.character
 @cache ||= {}
 #      ^^^ keyword.operator.assignment
 h[:key] = str =~ /x/ ? 1 : 2

@@ -28,7 +28,7 @@ CREATE FUNCTION add(a integer, b integer) RETURNS integer AS $$
 --              ^^^ entity.name.function
 --                                                           ^^ punctuation.definition.string.begin
     SELECT a + b;
---  ^^^^^^ string.quoted.dollar
+--  ^^^^^^ meta.function.body keyword.other.dml - string
 $$ LANGUAGE sql;
 -- <- punctuation.definition.string.end
 SELECT u.id, COUNT(*) AS n, `odd` FROM users u
@@ -56,3 +56,36 @@ UPDATE t SET x = CASE WHEN y THEN 1 ELSE 0 END WHERE id = :id;
 --                                                        ^^^ variable.other.placeholder
 drop table if exists old_stuff cascade;
 --                   ^^^^^^^^^ entity.name.function
+DO $body$ BEGIN PERFORM pg_catalog.set_config('search_path', $$x$$, false); END $body$;
+-- <- keyword.other.dml
+-- ^^^^^^ punctuation.definition.string.begin
+--              ^^^^^^^ meta.function.body keyword.control
+--                                 ^^^^^^^^^^ variable.function - keyword
+--                                                           ^^^^^ string.quoted.dollar
+--                                                                              ^^^^^^ punctuation.definition.string.end
+--                                                                                    ^ punctuation.terminator - meta.function.body
+CREATE FUNCTION upper_name(t citext) RETURNS text LANGUAGE sql AS
+$$
+    SELECT upper(t.name) FROM users u WHERE u.key = 'k'::regclass AND u.type = $1::text;
+--         ^^^^^ support.function
+--                 ^^^^ - keyword
+--                                            ^^^ - keyword
+--                                                     ^^ keyword.operator.cast
+--                                                       ^^^^^^^^ storage.type - variable
+--                                                                      ^^^^ - keyword
+--                                                                             ^^ variable.other.placeholder
+--                                                                                 ^^^^ storage.type
+$$;
+-- <- punctuation.definition.string.end
+SELECT 1;
+-- <- keyword.other.dml - meta.function.body
+SELECT 1 WHERE EXISTS (SELECT 1) AND NOT exists(SELECT 2);
+--             ^^^^^^ keyword.operator.logical - support.function
+--                                       ^^^^^^ keyword.operator.logical - support.function
+INSERT INTO audit.log (id, user_id) VALUES (1, 2);
+--     ^^^^ keyword.other
+--          ^^^^^^^^^ - variable.function
+--                                  ^^^^^^ keyword.other.dml
+    owner int REFERENCES users(id) ON DELETE CASCADE,
+--            ^^^^^^^^^^ keyword.other
+--                       ^^^^^ - variable.function

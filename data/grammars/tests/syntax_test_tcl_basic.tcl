@@ -47,3 +47,23 @@ lsort -unique [dict keys $d]; oo::class create Foo
 # <- support.function.builtin
 #              ^^^^ support.function.builtin
 #                             ^^^^^^^^^ support.function.builtin
+# No assertion may follow a line that a backslash carries on.
+.menubar.edit entryconfigure $index \
+    textvariable
+#   ^^^^^^^^^^^^ - variable.function
+.menubar.edit entryconfigure $index \
+    -label [mc "Show"] -command {incr count -1}
+#   ^^^^^^ variable.parameter.option
+#           ^^ variable.function
+#                                ^^^^ support.function.builtin
+#                                            ^ constant.numeric
+.menubar.edit add separator
+# <- variable.function
+bind Button <ButtonRelease-1> {tk::ButtonUp %W}
+#                          ^ - constant.numeric
+#                              ^^^^^^^^^^^^ variable.function
+foreach {key value} [array get opts] { puts $key }
+# <- keyword.control
+#        ^^^^^^^^^ variable.other.readwrite - variable.function
+#                    ^^^^^ support.function.builtin
+#                                      ^^^^ support.function.builtin

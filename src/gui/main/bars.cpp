@@ -26,6 +26,8 @@ constexpr float BAR_MARGIN_Y = 3.0f;
 constexpr float ROW_MIN_HEIGHT = BAR_MIN_HEIGHT - 2 * BAR_MARGIN_Y;
 
 constexpr const char* CLOSE_GLYPH = "✕";
+// How far one notch of the wheel scrolls the tab row, in rows of text.
+constexpr float WHEEL_STEP_ROWS = 3.0f;
 
 std::string tab_label(const Tab& tab) { return (tab.modified() ? "● " : "") + tab.name(); }
 
@@ -60,6 +62,25 @@ ImVec2 tab_row_size(const std::vector<std::string>& labels, ImVec2 close) {
   return size;
 }
 
+// The plain wheel over the row scrolls it sideways, as the sideways wheel does.
+void scroll_row_by_wheel() {
+  const ImGuiIO& io = ImGui::GetIO();
+  const float wheel = io.MouseWheel + io.MouseWheelH;
+  if (wheel == 0.0f || !ImGui::IsWindowHovered()) return;
+  ImGui::SetScrollX(ImGui::GetScrollX() - wheel * WHEEL_STEP_ROWS * ImGui::GetFontSize());
+}
+
+// Whether `active` differs from the tab the row showed as active in its last frame (kept by the
+// toolkit with the row's scroll position), so that the row brings a newly active tab into view.
+bool active_changed(std::size_t active) {
+  ImGuiStorage& storage = ImGui::GetCurrentWindow()->StateStorage;
+  const ImGuiID key = ImGui::GetID("##shown_active");
+  const int now = static_cast<int>(active);
+  const bool changed = storage.GetInt(key, -1) != now;
+  storage.SetInt(key, now);
+  return changed;
+}
+
 }  // namespace
 
 void PravellApp::tab_bar(shell::Context&) {
@@ -68,20 +89,25 @@ void PravellApp::tab_bar(shell::Context&) {
   for (const Tab& tab : tabs) labels.push_back(tab_label(tab));
 
   // The row's size is known before it is laid out, so the scroll area gets its height and its
-  // scroll bar in the same frame.
+  // scroll bar in the same frame. The bar is as thin as the panel's bottom margin and lies in it,
+  // so the panel keeps its height when the tabs overflow.
   const ImVec2 close = close_button_size();
   const ImVec2 row_size = tab_row_size(labels, close);
   const float row_height = row_size.y;
   const float avail = ImGui::GetContentRegionAvail().x;
-  const float bar = row_size.x > avail ? ImGui::GetStyle().ScrollbarSize : 0.0f;
-  const float area_height = std::max(row_height + bar, ROW_MIN_HEIGHT);
+  const float bar = row_size.x > avail ? BAR_MARGIN_Y : 0.0f;
+  const float area_height = std::max(row_height, ROW_MIN_HEIGHT) + bar;
 
   ImGui::SetNextWindowContentSize(row_size);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+  ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, BAR_MARGIN_Y);
   ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(0, 0, 0, 0));
-  ImGui::BeginChild("##tab_row", ImVec2(avail, area_height), false, ImGuiWindowFlags_HorizontalScrollbar);
+  ImGui::BeginChild("##tab_row", ImVec2(avail, area_height), false,
+                    ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
   ImGui::PopStyleColor();
-  ImGui::PopStyleVar();
+  ImGui::PopStyleVar(2);
+  scroll_row_by_wheel();
+  const bool follow = active_changed(active);
 
   std::optional<std::size_t> to_activate;
   std::optional<std::size_t> to_close;
@@ -90,14 +116,20 @@ void PravellApp::tab_bar(shell::Context&) {
     ImGui::PushID(static_cast<int>(i));
     const ImVec2 t = text_size(labels[i]);
     row.next(t);
+    const ImVec2 tab_min = ImGui::GetCursorScreenPos();
     if (selectable_text("##tab", labels[i], i == active, t)) to_activate = i;
     row.next(close);
     if (frameless_button(CLOSE_GLYPH, close)) to_close = i;
+    if (follow && i == active) {
+      ImGui::ScrollToRect(ImGui::GetCurrentWindow(), ImRect(tab_min, ImGui::GetItemRectMax()),
+                          ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_NoScrollParent);
+    }
     row.next(ImVec2(TAB_GAP, 0.0f));
     ImGui::PopID();
   }
   if (!labels.empty()) row.end();
   ImGui::EndChild();
+  ImGui::GetCurrentWindow()->DC.CursorMaxPos.y -= bar;
 
   if (to_activate) active = *to_activate;
   if (to_close) close_tab(*to_close);

@@ -68,7 +68,8 @@ void gutter(const widgets::TextEditResult& edit, float x0, float row_height) {
 LineColumn line_and_column(std::string_view text, std::size_t byte) {
   const std::string_view before = text.substr(0, std::min(byte, text.size()));
   const std::size_t lf = before.rfind('\n');
-  const std::size_t start = lf == std::string_view::npos ? 0 : lf + 1;
+  // A byte-order mark is no column.
+  const std::size_t start = lf == std::string_view::npos ? std::min(widgets::text_start(text), before.size()) : lf + 1;
   return LineColumn{1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')),
                     1 + text::char_count(before.substr(start))};
 }
@@ -84,8 +85,9 @@ void PravellApp::editor(shell::Context& ctx) {
   EditorLayout layout{tab.layout_text, tab.layout_cache, tab.extension, font, EDITOR_FONT_SIZE, false, std::nullopt};
   const float row_height = font->FontSize;
   std::size_t cursor = 0;  // a byte offset; the start without the keyboard
-  // The quick-open field takes the keyboard while its window is open.
-  if (quick_open_state) editor_text.focused = false;
+  // The quick-open field takes the keyboard in this frame; a later click into the text gives it back.
+  if (quick_open_state && quick_open_state->request_focus) editor_focused = false;
+  tab.edit.focused = editor_focused;
 
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
   ImGui::BeginChild(EDITOR_SCROLL_ID, ImVec2(0.0f, 0.0f), false, ImGuiWindowFlags_HorizontalScrollbar);
@@ -94,17 +96,19 @@ void PravellApp::editor(shell::Context& ctx) {
   ImGui::Dummy(ImVec2(GUTTER_WIDTH, 0.0f));
   ImGui::SameLine();
   const widgets::TextEditResult edit =
-      widgets::text_edit("##editor_text", tab.text, editor_text, ctx.input, std::ref(layout), {EDITOR_ROWS});
+      widgets::text_edit("##editor_text", tab.text, tab.edit, ctx.input, std::ref(layout), {EDITOR_ROWS});
+  editor_focused = tab.edit.focused;
   if (edit.cursor) cursor = edit.cursor->cursor;
   gutter(edit, x0, row_height);
   ImGui::EndChild();
   if (layout.colours_pending) ctx.wants_frame = true;
 
-  // Only the cursor's own line is walked; the lines above it come from the layout's line index.
+  // Only the cursor's own line is walked, from the line feed before it (so that it is never taken
+  // for the start of the text); the lines above come from the layout's line index.
   const std::size_t line = edit.layout->line_of_byte(std::min(cursor, tab.text.size()));
-  const std::size_t begin = edit.layout->line_begin(line);
-  const LineColumn at = line_and_column(std::string_view(tab.text).substr(begin), cursor - begin);
-  caret_line = line + at.line;
+  const std::size_t from = line == 0 ? 0 : edit.layout->line_begin(line) - 1;
+  const LineColumn at = line_and_column(std::string_view(tab.text).substr(from), cursor - from);
+  caret_line = line - (line == 0 ? 0 : 1) + at.line;
   caret_col = at.column;
 }
 

@@ -1,4 +1,4 @@
-// pravell-gui: the command line, the X11 pre-flight, then the window.
+// pravell-gui: the command line, the pre-flight of the client libraries, then the window.
 #include <csignal>
 #include <cstdio>
 #include <string_view>
@@ -34,12 +34,11 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  if (gui::should_probe_x11(gui::process_environment())) {
-    const std::vector<std::string> missing = gui::missing_x11_libs();
-    if (!missing.empty()) {
-      write(stderr, gui::missing_libs_message(missing));
-      return 1;
-    }
+  const bool x11 = gui::should_probe_x11(gui::process_environment());
+  const std::vector<std::string> missing = gui::missing_window_libs(x11, gui::system_loader());
+  if (!missing.empty()) {
+    write(stderr, gui::missing_libs_message(missing));
+    return 1;
   }
 
   auto create = [path = std::move(line.path)](ImGuiContext& context) mutable -> std::unique_ptr<gui::shell::Application> {

@@ -38,7 +38,10 @@ void separator_line() {
 bool selectable_text(const char* id, std::string_view text, bool selected, ImVec2 size, float font_size,
                      std::optional<Rgb> colour, float wrap) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
+  // A selected label keeps its highlight under the pointer.
+  if (selected) ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ImGui::GetStyleColorVec4(ImGuiCol_Header));
   const bool clicked = ImGui::Selectable(id, selected, 0, size);
+  if (selected) ImGui::PopStyleColor();
   if (!ImGui::IsItemVisible()) return clicked;  // scrolled out of view
   ImFont* font = font_at(font_size);
   const ImU32 col = colour ? colour->packed() : ImGui::GetColorU32(ImGuiCol_Text);

@@ -28,6 +28,9 @@ struct Tab {
   std::string layout_text;  // what `layout_cache` was built from
   std::string extension;    // lower-cased; the grammar hint
   std::shared_ptr<EditorCache> layout_cache;
+  // The text widget's cursor, selection and undo history for this document; whether the widget
+  // has the keyboard is the editor area's (`PravellApp.editor_focused`), whichever tab it shows.
+  widgets::TextEditState edit;
 
   bool modified() const { return text != saved_text; }  // compares lengths first
   // The final component of the path, or "Sem título".
@@ -54,8 +57,7 @@ struct PravellApp : shell::Application {
   bool show_explorer = true;
   bool confirm_quit = false;
   bool allow_close = false;  // once set never cleared
-  // The editor's text widget: one cursor, selection and history for whichever tab is shown.
-  widgets::TextEditState editor_text;
+  bool editor_focused = false;  // the editor's text widget has the keyboard
 
   // One frame, in this order: shortcuts, window-close guard, tab bar, status bar, explorer, editor
   // area, quick-open window, dialogs.

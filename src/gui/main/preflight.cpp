@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "text/utf8.hpp"
@@ -33,16 +34,29 @@ LibraryLoader system_loader() {
   };
 }
 
+namespace {
+
+void probe(const ClientLibrary& lib, const LibraryLoader& loader, std::vector<std::string>& missing) {
+  void* handle = loader.open(lib.file);
+  if (handle == nullptr) {
+    missing.emplace_back(lib.package);
+  } else {
+    loader.close(handle);
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> missing_x11_libs(const LibraryLoader& loader) {
   std::vector<std::string> missing;
-  for (const X11Library& lib : X11_LIBRARIES) {
-    void* handle = loader.open(lib.file);
-    if (handle == nullptr) {
-      missing.emplace_back(lib.package);
-    } else {
-      loader.close(handle);
-    }
-  }
+  for (const ClientLibrary& lib : X11_LIBRARIES) probe(lib, loader, missing);
+  return missing;
+}
+
+std::vector<std::string> missing_window_libs(bool x11, const LibraryLoader& loader) {
+  std::vector<std::string> missing = x11 ? missing_x11_libs(loader) : std::vector<std::string>();
+  // SDL needs the X11 libraries itself, so without them it would only fail for their sake.
+  if (missing.empty()) probe(SDL_CLIENT_LIBRARY, loader, missing);
   return missing;
 }
 
@@ -54,15 +68,17 @@ std::string missing_libs_message(const std::vector<std::string>& packages) {
     if (!joined.empty()) joined += ' ';
     joined += p;
   }
+  const bool sdl = std::find(packages.begin(), packages.end(), SDL_CLIENT_LIBRARY.package) != packages.end();
+  const auto also = [sdl](const char* name) { return sdl ? std::string(" ") + name : std::string(); };
   return "pravell-gui: não consigo abrir a janela: falta(m) biblioteca(s) do sistema.\n"
          "\n"
          "Faltando: " + joined + "\n"
          "\n"
          "Instale o pacote correspondente e tente de novo:\n"
          "  Debian/Ubuntu:  sudo apt install " + joined + "\n"
-         "  Fedora:         sudo dnf install libxkbcommon-x11 libX11 libXcursor\n"
-         "  Arch:           sudo pacman -S libxkbcommon libx11 libxcursor\n"
-         "  openSUSE:       sudo zypper install libxkbcommon-x11 libX11 libXcursor1\n"
+         "  Fedora:         sudo dnf install libxkbcommon-x11 libX11 libXcursor" + also("SDL2") + "\n"
+         "  Arch:           sudo pacman -S libxkbcommon libx11 libxcursor" + also("sdl2") + "\n"
+         "  openSUSE:       sudo zypper install libxkbcommon-x11 libX11 libXcursor1" + also("libSDL2-2_0-0") + "\n"
          "\n"
          "Se você usa Wayland, tente: " + std::string(BACKEND_VARIABLE) + "=wayland pravell-gui\n";
 }

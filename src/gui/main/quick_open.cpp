@@ -1,5 +1,6 @@
-// The quick-open step: takes its four keys, searches the workspace with the query as it stood when
-// the frame began, and shows the floating window with the query field and the first results.
+// The quick-open step: takes its four keys while its field has the keyboard, searches the
+// workspace with the query as it stood when the frame began, and shows the floating window with
+// the query field and the first results.
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -20,6 +21,9 @@ enum Key { UP, DOWN, ENTER, KEYPAD_ENTER, ESCAPE, KEY_COUNT };
 constexpr shell::KeyChord KEYS[KEY_COUNT] = {
     {SDLK_UP, false}, {SDLK_DOWN, false}, {SDLK_RETURN, false}, {SDLK_KP_ENTER, false}, {SDLK_ESCAPE, false},
 };
+
+constexpr const char* WINDOW_ID = "quick_open";
+constexpr const char* FIELD_ID = "##query";
 
 constexpr float TOP_OFFSET = 70.0f;
 constexpr float CONTENT_WIDTH = 620.0f;
@@ -85,7 +89,7 @@ std::optional<std::size_t> show_window(shell::Context& ctx, std::string& query, 
   ImGui::SetNextWindowSize(ImVec2(CONTENT_WIDTH + 2 * style.WindowPadding.x, CONTENT_HEIGHT + 2 * style.WindowPadding.y),
                            ImGuiCond_Always);
   ImGui::PushStyleColor(ImGuiCol_WindowBg, BAR_BG.packed());
-  ImGui::Begin("quick_open", nullptr, WINDOW_FLAGS);
+  ImGui::Begin(WINDOW_ID, nullptr, WINDOW_FLAGS);
   ImGui::PopStyleColor();
 
   ImGui::Dummy(ImVec2(0.0f, 4.0f));
@@ -95,12 +99,21 @@ std::optional<std::size_t> show_window(shell::Context& ctx, std::string& query, 
   label("›", DEFAULT_TEXT, FOLDER_FG);
   const float field_width = row.right - row.left - style.ItemSpacing.x;
   row.next(ImVec2(field_width, ImGui::GetFrameHeight()));
-  line_field(ctx, "##query", query, "Buscar arquivo por nome...", field_width, focus);
+  line_field(ctx, FIELD_ID, query, "Buscar arquivo por nome...", field_width, focus);
   row.end();
   separator_line();
   const std::optional<std::size_t> clicked = result_list(texts, selected, follow);
   ImGui::End();
   return clicked;
+}
+
+// Whether the query field has the keyboard in this step: it asks for it now, or it kept it from the
+// last frame and no widget laid out before this step has taken it since.
+bool field_has_keyboard(bool focus) {
+  if (focus) return true;
+  ImGuiWindow* window = ImGui::FindWindowByName(WINDOW_ID);
+  const ImGuiID active = ImGui::GetActiveID();
+  return window != nullptr && active != 0 && active == window->GetID(FIELD_ID);
 }
 
 }  // namespace
@@ -110,7 +123,9 @@ void PravellApp::quick_open_window(shell::Context& ctx) {
   std::size_t selected = quick_open_state->selected;
   const bool focus = quick_open_state->request_focus;
 
-  const std::vector<bool> taken = ctx.take_keys(KEYS);
+  // The window's keys are the field's: with another widget focused they stay with that widget,
+  // so no key press does two things.
+  const std::vector<bool> taken = field_has_keyboard(focus) ? ctx.take_keys(KEYS) : std::vector<bool>(KEY_COUNT, false);
   if (taken[ESCAPE]) {
     quick_open_state.reset();
     return;

@@ -14,6 +14,9 @@ ImGuiStyle colour_scheme(const ImGuiStyle& current) {
   c[ImGuiCol_Text] = TEXT_COLOUR.vec();
   c[ImGuiCol_TextSelectedBg] = SELECTION_BG.vec();
   c[ImGuiCol_Header] = SELECTION_BG.vec();  // the highlight of selected labels
+  c[ImGuiCol_HeaderActive] = SELECTION_BG.vec();
+  c[ImGuiCol_HeaderHovered] = SELECTION_BG.vec();
+  c[ImGuiCol_HeaderHovered].w = HOVER_ALPHA;
   style.ItemSpacing = ImVec2(ITEM_SPACING_X, ITEM_SPACING_Y);
   return style;
 }

@@ -28,6 +28,8 @@ inline constexpr Rgb WINDOW_FILL = BAR_BG;
 inline constexpr Rgb EXTREME_BG = GUTTER_BG;
 inline constexpr Rgb TEXT_COLOUR = FILE_FG;
 inline constexpr Rgb SELECTION_BG{64, 84, 122};
+// A label under the pointer: the selection's colour, faint, so the selected label always stands out.
+inline constexpr float HOVER_ALPHA = 0.45f;
 inline constexpr float ITEM_SPACING_X = 6.0f;
 inline constexpr float ITEM_SPACING_Y = 4.0f;
 

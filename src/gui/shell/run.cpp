@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "gui/shell/close_state.hpp"
+#include "gui/shell/display_choice.hpp"
 #include "gui/shell/fonts.hpp"
+#include "gui/shell/frame_events.hpp"
 #include "gui/shell/platform.hpp"
 #include "gui/shell/sdl_api.hpp"
 
@@ -18,19 +20,18 @@ using GlViewport = void (*)(int, int, int, int);
 using GlClearColor = void (*)(float, float, float, float);
 using GlClear = void (*)(unsigned int);
 constexpr unsigned int COLOUR_BUFFER_BIT = 0x00004000;
+constexpr const char* X11_CLASS_VARIABLE = "SDL_VIDEO_X11_WMCLASS";
 
-// Frames drawn after the last event, so that the toolkit's hover and layout settle.
+// Frames drawn after the last event, so that the toolkit's hover and layout settle. Nothing on
+// screen moves by itself, so after them the loop sleeps until the next event.
 constexpr int SETTLE_FRAMES = 3;
-// While idle the loop waits this long for an event before drawing one frame anyway.
-constexpr int IDLE_WAIT_MS = 500;
 
 ShellError sdl_error(const SdlApi& sdl, const char* stage) { return ShellError{stage, sdl.SDL_GetError()}; }
 
-// Without this SDL falls back to its offscreen driver when no display can be reached and runs
-// without a window; the user's own choice in SDL_VIDEODRIVER stays.
+const char* process_env(const char* name) { return std::getenv(name); }
+
 void choose_video_driver(const SdlApi& sdl) {
-  if (std::getenv("SDL_VIDEODRIVER") != nullptr) return;
-  sdl.SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") != nullptr ? "wayland,x11" : "x11");
+  if (const auto drivers = video_drivers(process_env)) sdl.SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers->c_str());
 }
 
 struct Gl {
@@ -103,25 +104,29 @@ void event_loop(const SdlApi& sdl, SDL_Window* window, Application& app) {
   Platform platform(sdl, window);
   const GlFrame gl(sdl);
   CloseState closing;
+  FrameEvents events;
+  bool drawn = false;
   int settle = SETTLE_FRAMES;
   while (true) {
     Context ctx = closing.begin_frame();
-    bool had_event = false;
-    SDL_Event event;
-    if (settle == 0 && sdl.SDL_WaitEventTimeout(&event, IDLE_WAIT_MS) != 0) {
-      platform.process(event, ctx.input);
-      had_event = true;
-    }
-    while (sdl.SDL_PollEvent(&event) != 0) {
-      platform.process(event, ctx.input);
-      had_event = true;
-    }
+    // Only a settled loop with nothing held over waits for the first event.
+    bool waited = settle > 0 || events.held.has_value();
+    const NextEvent next = [&](SDL_Event& event) {
+      if (waited) return sdl.SDL_PollEvent(&event) != 0;
+      waited = true;
+      return sdl.SDL_WaitEvent(&event) != 0;
+    };
+    // The toolkit finds what the pointer is over from the frame before, so the first frame takes
+    // no events: a click made before the window was drawn lands on the widgets drawn there.
+    const bool had_event =
+        drawn && gather_frame(events, next, [&](const SDL_Event& event) { platform.process(event, ctx.input); });
     platform.new_frame();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     app.update(ctx);
     gl.draw(sdl, window);
     platform.end_frame(ctx.input);
+    drawn = true;
     if (closing.window_closes(ctx)) return;
     settle = had_event || closing.carried || ctx.wants_frame ? SETTLE_FRAMES : (settle > 0 ? settle - 1 : 0);
   }
@@ -137,8 +142,14 @@ std::expected<void, ShellError> run_native(const std::string& app_name, const Wi
 
   choose_video_driver(sdl);
   sdl.SDL_SetHint(SDL_HINT_APP_NAME, app_name.c_str());
+  // Window managers and task bars group and name windows by their X11 class, which SDL reads from
+  // its environment variable (the user's own value stays).
+  ::setenv(X11_CLASS_VARIABLE, app_name.c_str(), 0);
+  // SDL drops a click that it reads within a few milliseconds of the window gaining focus, which
+  // is every click made while a slow frame let the events pile up.
+  sdl.SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (sdl.SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    ShellError error = sdl_error(sdl, "SDL_Init");
+    ShellError error{"SDL_Init", naming_displays(sdl.SDL_GetError(), process_env)};
     sdl.SDL_Quit();
     return std::unexpected(error);
   }

@@ -34,7 +34,7 @@ namespace gui::shell {
   X(SDL_GL_SwapWindow)           \
   X(SDL_GL_GetProcAddress)       \
   X(SDL_PollEvent)               \
-  X(SDL_WaitEventTimeout)        \
+  X(SDL_WaitEvent)               \
   X(SDL_GetModState)             \
   X(SDL_GetPerformanceCounter)   \
   X(SDL_GetPerformanceFrequency) \

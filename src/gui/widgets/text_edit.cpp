@@ -16,14 +16,13 @@ constexpr float CARET_WIDTH = 2.0f;
 // of a line also brings back what lies left of the text.
 constexpr float FOLLOW_MARGIN_X = 80.0f;
 
-// Any other text than the one the widget left: keep the cursor where it can stay, forget the rest.
+// A text other than the one the widget left: keep the cursor where it can stay, forget the rest.
 void restart(TextEditState& state, const std::string& text) {
   state.history.clear();
   state.wanted_x.reset();
   state.dragging = false;
   state.selection.cursor = floor_boundary(text, state.selection.cursor);
   state.selection.anchor = floor_boundary(text, state.selection.anchor);
-  state.seen_at = &text;
   state.seen = text;
 }
 
@@ -36,7 +35,7 @@ void mouse(TextEditing& ed, const TextLayout& layout, ImVec2 origin, bool presse
     state.focused = true;
     state.dragging = true;
     state.wanted_x.reset();
-    const std::size_t byte = layout.byte_at(ed.text, at);
+    const std::size_t byte = floor_boundary(ed.text, layout.byte_at(ed.text, at));
     if (io.MouseDoubleClicked[0]) {
       const Span word = word_at(ed.text, byte);
       ed.move_to(word.begin, false);
@@ -46,7 +45,7 @@ void mouse(TextEditing& ed, const TextLayout& layout, ImVec2 origin, bool presse
       ed.move_to(byte, io.KeyShift);
     }
   } else if (held && state.dragging) {
-    const std::size_t byte = layout.byte_at(ed.text, at);
+    const std::size_t byte = floor_boundary(ed.text, layout.byte_at(ed.text, at));
     if (byte != state.selection.cursor) ed.move_to(byte, true);
   }
   if (!io.MouseDown[0]) state.dragging = false;
@@ -102,7 +101,7 @@ TextEditResult text_edit(const char* id_text, std::string& text, TextEditState& 
                          const LayoutFn& layout_fn, const TextEditOptions& options) {
   ImGuiWindow* window = ImGui::GetCurrentWindow();
   const ImGuiID id = window->GetID(id_text);
-  if (state.seen_at != &text || state.seen != text) restart(state, text);
+  if (state.seen != text) restart(state, text);
 
   TextEditResult out;
   out.layout = layout_fn(text);

@@ -1,5 +1,6 @@
-// What the text-editing widget keeps between frames: cursor and selection, whether it has the
-// keyboard, a selection drag in progress, the x kept while moving up and down, and the history.
+// What the text-editing widget keeps between frames for one text: cursor and selection, whether
+// it has the keyboard, a selection drag in progress, the x kept while moving up and down, and the
+// history. A caller showing several texts keeps one state per text.
 #pragma once
 
 #include <optional>
@@ -15,9 +16,7 @@ struct TextEditState {
   bool dragging = false;  // a press inside is selecting
   std::optional<float> wanted_x;
   EditHistory history;
-  // The text as the widget last left it, and where it lives: any other text given to the widget
-  // (another document, a change from outside) starts a fresh history.
-  const std::string* seen_at = nullptr;
+  // The text as the widget last left it: a text changed from outside starts a fresh history.
   std::string seen;
 };
 

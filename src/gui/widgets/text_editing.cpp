@@ -64,11 +64,11 @@ void TextEditing::vertical(long lines, bool extend) {
   const float x = state.wanted_x ? *state.wanted_x : measure(font, font_size, text, start, at);
   std::size_t pos = 0;
   if (lines < 0) {
-    if (start == 0) {
-      pos = 0;
+    if (start == text_start(text)) {
+      pos = start;
     } else {
-      for (long k = 0; k < -lines && start > 0; ++k) start = line_start(text, start - 1);
-      pos = boundary_at_x(font, font_size, text, start, line_end(text, start), x);
+      for (long k = 0; k < -lines && start > text_start(text); ++k) start = line_start(text, start - 1);
+      pos = boundary_at_x(font, font_size, text, start, caret_line_end(text, start), x);
     }
   } else {
     std::size_t end = line_end(text, at);
@@ -79,7 +79,7 @@ void TextEditing::vertical(long lines, bool extend) {
         start = end + 1;
         end = line_end(text, start);
       }
-      pos = boundary_at_x(font, font_size, text, start, end, x);
+      pos = boundary_at_x(font, font_size, text, start, caret_line_end(text, start), x);
     }
   }
   move_to(pos, extend);
@@ -117,7 +117,7 @@ void TextEditing::shortcut(SDL_Keycode key, bool shift) {
   switch (key) {
     case SDLK_a:
       move_to(text.size(), false);
-      state.selection.anchor = 0;
+      state.selection.anchor = text_start(text);
       break;
     case SDLK_c: copy(); break;
     case SDLK_x:
@@ -153,8 +153,8 @@ void TextEditing::key(const shell::KeyPress& press) {
       keeps_x = true;
       break;
     }
-    case SDLK_HOME: move_to(ctrl ? 0 : line_start(text, cursor()), shift); break;
-    case SDLK_END: move_to(ctrl ? text.size() : line_end(text, cursor()), shift); break;
+    case SDLK_HOME: move_to(ctrl ? text_start(text) : line_start(text, cursor()), shift); break;
+    case SDLK_END: move_to(ctrl ? text.size() : caret_line_end(text, cursor()), shift); break;
     case SDLK_BACKSPACE:
       erase_towards(ctrl ? prev_word(text, cursor()) : prev_char(text, cursor()), EditKind::deleting_back);
       break;
@@ -162,7 +162,7 @@ void TextEditing::key(const shell::KeyPress& press) {
       erase_towards(ctrl ? next_word(text, cursor()) : next_char(text, cursor()), EditKind::deleting_forward);
       break;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: insert("\n", EditKind::typing); break;
+    case SDLK_KP_ENTER: insert(line_break_at(text, lo()), EditKind::typing); break;
     case SDLK_ESCAPE: state.focused = false; break;
     default:
       // AltGr may arrive as Ctrl+Alt; what it types comes as text.

@@ -1,12 +1,13 @@
 // One frame's editing of a text on the widget's state: keys, typed text, undo and redo, and the
-// clipboard. Byte offsets throughout, always at character boundaries.
+// clipboard. Byte offsets throughout, always at character boundaries (text_nav's: never inside a
+// CR LF pair nor before a byte-order mark).
 //
 // Keys (Shift extends the selection with every move):
 //   Left, Right            a character; with Ctrl a word; without Shift a selection collapses
 //   Up, Down, PgUp, PgDn   a line or a page, keeping the x the vertical moves started from
 //   Home, End              the line's start or end; with Ctrl the text's
 //   Backspace, Delete      the selection, else a character (with Ctrl a word) before or after
-//   Enter                  a line feed
+//   Enter                  the line's own line break: CR LF in a CR LF line, else a line feed
 //   Escape                 gives the keyboard up
 //   Ctrl+A C X V           select all, copy, cut, paste
 //   Ctrl+Z, Ctrl+Y         undo, redo (also Ctrl+Shift+Z)

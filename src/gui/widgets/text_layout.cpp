@@ -16,9 +16,12 @@ ImWchar drawn_char(char32_t c) { return c > 0xFFFF ? static_cast<ImWchar>(text::
 // How far an upright glyph leans for italics: horizontal shift per pixel of height.
 constexpr float ITALIC_SLANT = 0.2f;
 
+// Zero wide (as a mark at the start of a file, it only tells the encoding).
+constexpr char32_t BYTE_ORDER_MARK = 0xFEFF;
+
 std::uint32_t cells_of(char32_t c) {
   if (c == '\t') return TAB_CELLS;
-  return c == '\r' ? 0 : 1;  // the toolkit draws no carriage return
+  return c == '\r' || c == BYTE_ORDER_MARK ? 0 : 1;  // neither is drawn
 }
 
 // Decodes the character at `pos` and moves past it.

@@ -1,8 +1,8 @@
 // A laid-out text for the text-editing widget: one row per line (no wrapping) found from a line
 // index, the width of every line, and colours for the lines that were asked for (the others are
 // drawn in the plain colour). Every character stands in a grid of cells of one advance for the
-// whole font, so column n is at the same x on every row; a tab takes TAB_CELLS cells and a carriage
-// return none. The layout keeps no copy of the text; every operation that needs the characters is
+// whole font, so column n is at the same x on every row; a tab takes TAB_CELLS cells, a carriage
+// return and a byte-order mark none. The layout keeps no copy of the text; every operation that needs the characters is
 // given the text the layout was built from, and an edit updates it line by line.
 #pragma once
 

@@ -11,7 +11,13 @@ namespace gui::widgets {
 
 namespace {
 
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+bool crlf_at(std::string_view text, std::size_t pos) {
+  return pos + 1 < text.size() && text[pos] == '\r' && text[pos + 1] == '\n';
+}
 
 bool is_word(char32_t c) {
   if (c < 0x80) return c == '_' || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
@@ -32,23 +38,31 @@ bool word_after(std::string_view text, std::size_t pos) {
 }
 
 bool word_before(std::string_view text, std::size_t pos) {
-  if (pos == 0) return false;
+  if (pos <= text_start(text)) return false;
   std::size_t p = prev_char(text, pos);
   return is_word(text::next_char(text, p));
 }
 
 }  // namespace
 
+std::size_t text_start(std::string_view text) {
+  return text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0;
+}
+
 std::size_t prev_char(std::string_view text, std::size_t pos) {
   pos = std::min(pos, text.size());
-  if (pos == 0) return 0;
+  const std::size_t start = text_start(text);
+  if (pos <= start) return start;
   --pos;
   while (pos > 0 && continuation(text[pos])) --pos;
-  return pos;
+  if (pos > 0 && crlf_at(text, pos - 1)) --pos;
+  return std::max(pos, start);
 }
 
 std::size_t next_char(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return text.size();
+  if (pos < text_start(text)) return text_start(text);
+  if (crlf_at(text, pos)) return pos + 2;
   text::next_char(text, pos);
   return pos;
 }
@@ -56,13 +70,15 @@ std::size_t next_char(std::string_view text, std::size_t pos) {
 std::size_t floor_boundary(std::string_view text, std::size_t pos) {
   pos = std::min(pos, text.size());
   while (pos > 0 && pos < text.size() && continuation(text[pos])) --pos;
-  return pos;
+  if (pos > 0 && crlf_at(text, pos - 1)) --pos;
+  return std::max(pos, text_start(text));
 }
 
 std::size_t prev_word(std::string_view text, std::size_t pos) {
-  while (pos > 0 && !word_before(text, pos)) pos = prev_char(text, pos);
-  while (pos > 0 && word_before(text, pos)) pos = prev_char(text, pos);
-  return pos;
+  const std::size_t start = text_start(text);
+  while (pos > start && !word_before(text, pos)) pos = prev_char(text, pos);
+  while (pos > start && word_before(text, pos)) pos = prev_char(text, pos);
+  return std::max(pos, start);
 }
 
 std::size_t next_word(std::string_view text, std::size_t pos) {
@@ -76,23 +92,38 @@ Span word_at(std::string_view text, std::size_t pos) {
   if (!word_after(text, at) && word_before(text, at)) at = prev_char(text, at);  // just after a word
   if (word_after(text, at)) {
     Span span{at, at};
-    while (span.begin > 0 && word_before(text, span.begin)) span.begin = prev_char(text, span.begin);
+    while (word_before(text, span.begin)) span.begin = prev_char(text, span.begin);
     while (span.end < text.size() && word_after(text, span.end)) span.end = next_char(text, span.end);
     return span;
   }
-  if (at < text.size() && text[at] != '\n') return Span{at, next_char(text, at)};
+  if (at < text.size() && text[at] != '\n' && !crlf_at(text, at)) return Span{at, next_char(text, at)};
   return Span{at, at};
 }
 
 std::size_t line_start(std::string_view text, std::size_t pos) {
   pos = std::min(pos, text.size());
   const std::size_t lf = pos == 0 ? std::string_view::npos : text.rfind('\n', pos - 1);
-  return lf == std::string_view::npos ? 0 : lf + 1;
+  return lf == std::string_view::npos ? text_start(text) : lf + 1;
 }
 
 std::size_t line_end(std::string_view text, std::size_t pos) {
   const std::size_t lf = text.find('\n', std::min(pos, text.size()));
   return lf == std::string_view::npos ? text.size() : lf;
+}
+
+std::size_t caret_line_end(std::string_view text, std::size_t pos) {
+  const std::size_t end = line_end(text, pos);
+  return end > pos && crlf_at(text, end - 1) ? end - 1 : end;
+}
+
+std::string_view line_break_at(std::string_view text, std::size_t pos) {
+  std::size_t end = line_end(text, pos);
+  if (end == text.size()) {
+    const std::size_t start = line_start(text, pos);
+    if (start == 0 || text[start - 1] != '\n') return "\n";
+    end = start - 1;
+  }
+  return end > 0 && text[end - 1] == '\r' ? "\r\n" : "\n";
 }
 
 std::size_t char_index(std::string_view text, std::size_t pos) {

@@ -57,7 +57,17 @@ Instale o pacote correspondente e tente de novo:
 
 Se você usa Wayland, tente: PRAVELL_BACKEND=wayland pravell-gui'
 printf '%s\n' "$expected" | cmp -s - "$WORK/err" || fail "missing-library message: $(cat "$WORK/err")"
-# With the selection variable at "wayland" the probe is skipped and the toolkit fails on its own.
+# SDL is probed on every back-end: an unloadable one is named with its package.
+rm "$WORK/libs/libXcursor.so.1"
+: >"$WORK/libs/libSDL2-2.0.so.0"
+env -i DISPLAY=:999 PRAVELL_BACKEND=wayland LD_LIBRARY_PATH="$WORK/libs" "$GUI" >/dev/null 2>"$WORK/err"
+rc=$?
+[[ $rc -eq 1 ]] && grep -qx 'Faltando: libsdl2-2.0-0' "$WORK/err" &&
+  grep -qx '  Debian/Ubuntu:  sudo apt install libsdl2-2.0-0' "$WORK/err" || fail "missing SDL: status $rc, $(cat "$WORK/err")"
+rm "$WORK/libs/libSDL2-2.0.so.0"
+# With the selection variable at "wayland" the probe of the X11 libraries is skipped (SDL opens
+# this one only when it needs it) and the toolkit fails on its own.
+: >"$WORK/libs/libxkbcommon-x11.so.0"
 env -i DISPLAY=:999 PRAVELL_BACKEND=wayland LD_LIBRARY_PATH="$WORK/libs" "$GUI" >/dev/null 2>"$WORK/err"
 rc=$?
 [[ $rc -eq 1 ]] && grep -q '^Error: ' "$WORK/err" || fail "probe skipped: status $rc, $(cat "$WORK/err")"

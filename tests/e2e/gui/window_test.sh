@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: pravell-gui opens its window on a folder in a real X server (Xvfb), with the right
-# title and size and the panels' fills; Ctrl+Q and SIGTERM close it with status 0; without a
-# display it stops with "Error: " and status 1.
+# title, class and size and the panels' fills, and uses no CPU while idle; Ctrl+Q and SIGTERM close
+# it with status 0; without a display, or with one that does not answer, it stops with "Error: "
+# naming the display and status 1.
 #   window_test.sh path/to/pravell-gui
 set -uo pipefail
 GUI=$1
@@ -14,13 +15,12 @@ TOOLS="xprop import convert"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$GUI" "$WORK" 2>&1 >/dev/null)
 rc=$?
 [[ $rc -eq 1 ]] || fail "without a display the status is $rc, not 1"
-[[ $out == "Error: "* ]] || fail "without a display stderr is: $out"
-
-# A library that cannot be loaded is named in the error.
-mkdir "$WORK/libs" && : >"$WORK/libs/libSDL2-2.0.so.0"
-out=$(LD_LIBRARY_PATH="$WORK/libs" timeout 20 "$GUI" "$WORK" 2>&1 >/dev/null)
+[[ $out == "Error: "*"(no display"* ]] || fail "without a display stderr is: $out"
+# A display that does not answer is named.
+out=$(env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987 timeout 20 "$GUI" "$WORK" 2>&1 >/dev/null)
 rc=$?
-[[ $rc -eq 1 && $out == "Error: "*libSDL2-2.0.so.0* ]] || fail "unloadable SDL: status $rc, stderr: $out"
+[[ $rc -eq 1 && $out == 'Error: Toolkit { stage: "SDL_Init", message: "'*'(DISPLAY=:987)" }' ]] ||
+  fail "display :987: status $rc, stderr: $out"
 
 start_x
 
@@ -45,6 +45,8 @@ grep -q "Width: 1100" <<<"$info" || fail "width: $info"
 grep -q "Height: 720" <<<"$info" || fail "height: $info"
 hints=$(xprop -id "$WIN" WM_NORMAL_HINTS)
 grep -q "minimum size: 640 by 400" <<<"$hints" || fail "minimum size: $hints"
+class=$(xprop -id "$WIN" WM_CLASS)
+[[ $class == 'WM_CLASS(STRING) = "pravell", "pravell"' ]] || fail "class: $class"
 X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
 Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
 
@@ -61,6 +63,12 @@ for _ in $(seq 50); do
 done
 [[ -n $ok ]] || fail "fills: explorer $explorer editor $editor top $top bottom $bottom (shot in $WORK)"
 [[ -n ${PRAVELL_E2E_SHOT:-} ]] && cp "$WORK/shot.png" "$PRAVELL_E2E_SHOT"
+
+# Idle, the window draws nothing: its CPU time stands still.
+wait_idle
+ticks=$(cpu_ticks)
+sleep 2
+[[ $(cpu_ticks) == "$ticks" ]] || fail "the idle window used CPU time: $ticks, then $(cpu_ticks) ticks"
 
 xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
 sleep 0.2

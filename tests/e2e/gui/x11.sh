@@ -55,6 +55,22 @@ start_gui() {
   [[ -n $WIN ]] || fail "no window titled pravell"
 }
 
+# The CPU time the program has used so far, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$GUI_PID/stat" 2>/dev/null; }
+
+# Waits (up to 20 s) until the program has drawn what its last events asked for and sleeps until
+# the next one: its CPU time stands still for a while.
+wait_idle() {
+  local before after
+  for _ in $(seq 40); do
+    before=$(cpu_ticks)
+    sleep 0.5
+    after=$(cpu_ticks)
+    [[ -n $before && $before == "$after" ]] && return 0
+  done
+  fail "pravell-gui never went idle"
+}
+
 # Waits up to 5 s for FILE to hold exactly the bytes printf makes of FORMAT; fails with WHAT.
 expect_bytes() {  # FILE FORMAT WHAT
   local expected got
