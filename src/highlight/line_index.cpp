@@ -50,8 +50,7 @@ std::size_t LineIndex::line_of(std::size_t byte) const {
   return static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), byte) - starts.begin()) - 1;
 }
 
-LineEdit LineIndex::update(std::string_view old_text, std::string_view text) {
-  const SharedBytes shared = shared_bytes(old_text, text);
+LineEdit LineIndex::update(std::string_view old_text, std::string_view text, SharedBytes shared) {
   // Old lines [first, old_end) hold the changed bytes; the lines from old_end on lie in the equal
   // end of both texts, line feed before them included, and only move by the change in length.
   const std::size_t first = line_of(shared.prefix);

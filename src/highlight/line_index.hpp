@@ -26,9 +26,12 @@ struct LineIndex {
   IndexedText over(std::string_view text) const { return IndexedText{text, starts}; }
   // The line holding byte `byte`; a line feed belongs to the line it ends.
   std::size_t line_of(std::size_t byte) const;
-  // Follows the change from `old_text` (which this index describes) to `text`, and says which
-  // lines it replaced.
-  LineEdit update(std::string_view old_text, std::string_view text);
+  // Follows the change from `old_text` (which this index describes) to `text`, whose shared
+  // bytes are `shared`, and says which lines it replaced.
+  LineEdit update(std::string_view old_text, std::string_view text, SharedBytes shared);
+  LineEdit update(std::string_view old_text, std::string_view text) {
+    return update(old_text, text, shared_bytes(old_text, text));
+  }
 };
 
 }  // namespace highlight

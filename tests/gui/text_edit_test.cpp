@@ -388,7 +388,7 @@ TEST_F(TextEdit, AnUpdatedLayoutEqualsAFreshOne) {
   };
   for (const auto& c : cases) {
     TextLayout layout = lay_out(c.before, font, 14.0f);
-    layout.update(c.before, c.after);
+    layout.update(c.before, c.after, highlight::shared_bytes(c.before, c.after));
     const TextLayout fresh = lay_out(c.after, font, 14.0f);
     EXPECT_EQ(layout.index.starts, fresh.index.starts) << c.after;
     EXPECT_EQ(layout.cells, fresh.cells) << c.after;

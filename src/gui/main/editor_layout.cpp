@@ -71,11 +71,16 @@ std::shared_ptr<const widgets::TextLayout> EditorLayout::operator()(std::string_
   const bool stale = layout_cache && (layout_cache->extension != extension || layout_cache->layout.font != font);
   if (text != layout_text || stale) {  // lengths first
     if (layout_cache && !stale) {
-      layout_cache->colours.edit(layout_cache->layout.update(layout_text, text));
+      const highlight::SharedBytes shared = highlight::shared_bytes(layout_text, text);
+      layout_cache->colours.edit(layout_cache->layout.update(layout_text, text, shared));
+      // Only the changed bytes are written: the key is as long as the document.
+      const std::size_t changed = text.size() - shared.prefix - shared.suffix;
+      layout_text.replace(shared.prefix, layout_text.size() - shared.prefix - shared.suffix,
+                          text.substr(shared.prefix, changed));
     } else {
       layout_cache = fresh_cache(text, extension, font, font_size);
+      layout_text.assign(text);
     }
-    layout_text.assign(text);
   }
   if (!layout_cache) {
     // Nothing laid out yet and nothing to lay out: an empty tab that was never edited.

@@ -142,8 +142,9 @@ TextLayout lay_out(std::string_view text, std::vector<TextRun> runs, ImFont* fon
   return layout;
 }
 
-highlight::LineEdit TextLayout::update(std::string_view old_text, std::string_view text) {
-  const highlight::LineEdit edit = index.update(old_text, text);
+highlight::LineEdit TextLayout::update(std::string_view old_text, std::string_view text,
+                                      highlight::SharedBytes shared) {
+  const highlight::LineEdit edit = index.update(old_text, text, shared);
   text_bytes = text.size();
   const auto first = cells.begin() + static_cast<std::ptrdiff_t>(edit.first);
   cells.erase(first, first + static_cast<std::ptrdiff_t>(edit.removed));

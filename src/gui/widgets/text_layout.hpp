@@ -72,9 +72,9 @@ struct TextLayout {
   // Draws the rows that cross `clip`, with the top-left corner at `origin`.
   void paint(ImDrawList* draw, std::string_view text, ImVec2 origin, const ImRect& clip) const;
 
-  // Follows the change from `old_text`, which the layout was built from, to `text`; the colours
-  // are dropped. Returns the lines it replaced.
-  highlight::LineEdit update(std::string_view old_text, std::string_view text);
+  // Follows the change from `old_text`, which the layout was built from, to `text` (the two share
+  // `shared`); the colours are dropped. Returns the lines it replaced.
+  highlight::LineEdit update(std::string_view old_text, std::string_view text, highlight::SharedBytes shared);
 };
 
 // Lays `text` out in `font` at `font_size` without wrapping, all of it in `plain`.
