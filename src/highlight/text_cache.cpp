@@ -2,36 +2,13 @@
 // once the parse state agrees again.
 #include "highlight/text_cache.hpp"
 
+#include "highlight/line_index.hpp"
+
 #include <algorithm>
 #include <cstring>
 
 namespace highlight {
 namespace {
-
-struct Shared {
-  std::size_t prefix = 0;  // bytes equal from the start
-  std::size_t suffix = 0;  // bytes equal from the end, not overlapping the prefix
-};
-
-// Compared in blocks with memcmp first: the texts are megabytes long and mostly equal.
-constexpr std::size_t BLOCK = 4096;
-
-Shared shared_bytes(std::string_view a, std::string_view b) {
-  Shared s;
-  const std::size_t n = std::min(a.size(), b.size());
-  while (s.prefix + BLOCK <= n && std::memcmp(a.data() + s.prefix, b.data() + s.prefix, BLOCK) == 0) s.prefix += BLOCK;
-  while (s.prefix < n && a[s.prefix] == b[s.prefix]) ++s.prefix;
-  const std::size_t room = n - s.prefix;
-  const char* ae = a.data() + a.size();
-  const char* be = b.data() + b.size();
-  while (s.suffix + BLOCK <= room && std::memcmp(ae - s.suffix - BLOCK, be - s.suffix - BLOCK, BLOCK) == 0) {
-    s.suffix += BLOCK;
-  }
-  while (s.suffix < room && ae[-1 - static_cast<std::ptrdiff_t>(s.suffix)] == be[-1 - static_cast<std::ptrdiff_t>(s.suffix)]) {
-    ++s.suffix;
-  }
-  return s;
-}
 
 std::size_t line_end(const std::vector<std::size_t>& starts, std::string_view text, std::size_t i) {
   return i + 1 < starts.size() ? starts[i + 1] : text.size();
@@ -59,7 +36,7 @@ TextSlot& TextCache::slot_for(std::size_t grammar, std::string_view text) {
   std::size_t best_shared = 0;
   for (TextSlot& s : slots_) {
     if (s.grammar != grammar) continue;
-    const Shared shared = shared_bytes(s.text, text);
+    const SharedBytes shared = shared_bytes(s.text, text);
     if (!best || shared.prefix + shared.suffix > best_shared) {
       best = &s;
       best_shared = shared.prefix + shared.suffix;
@@ -90,7 +67,7 @@ std::vector<StyledSpan> TextCache::highlight(const engine::SyntaxSet& set, const
   const std::string_view old_text = slot.text;
   const std::vector<std::size_t>& old_starts = slot.starts;
   std::vector<std::size_t> starts = line_starts(text);
-  const Shared shared = shared_bytes(old_text, text);
+  const SharedBytes shared = shared_bytes(old_text, text);
 
   // Lines [0, same) are equal in both texts (line feed included).
   std::size_t same = 0;

@@ -205,8 +205,10 @@ TEST_F(Editor, HighlightsOnlyAfterAChange) {
 
   const highlight::Rgb fg = highlight::highlighter().foreground;
   const auto coloured = [&](const gui::Tab& tab) {
-    for (const auto& run : tab.layout_cache->runs) {
-      if (run.colour != IM_COL32(fg.r, fg.g, fg.b, 255)) return true;
+    for (const auto& line : tab.layout_cache->layout.coloured) {
+      for (const auto& run : line) {
+        if (run.colour != IM_COL32(fg.r, fg.g, fg.b, 255)) return true;
+      }
     }
     return false;
   };
@@ -220,7 +222,53 @@ TEST_F(Editor, HighlightsOnlyAfterAChange) {
   type("x");
   EXPECT_EQ(app.tabs[1].text, "xfn main() {}\n");
   EXPECT_EQ(app.tabs[1].layout_text, app.tabs[1].text);
-  EXPECT_EQ(app.tabs[1].layout_cache->text_bytes, app.tabs[1].text.size());
+  EXPECT_EQ(app.tabs[1].layout_cache->layout.text_bytes, app.tabs[1].text.size());
+}
+
+TEST_F(Editor, TheFrameOfAnEditShowsTheNewColours) {
+  std::string text = "x;\n";
+  for (int i = 0; i < 100; ++i) text += "y;\n";  // taller than the view
+  open("main.c", text);
+  frame();
+  click_text_start();
+  type("int ");  // "int" is a type: coloured in the very frame that typed it
+  const gui::widgets::TextLayout& layout = app.tabs[0].layout_cache->layout;
+  ASSERT_EQ(layout.coloured_first, 0u);
+  ASSERT_FALSE(layout.coloured.empty());
+  ASSERT_FALSE(layout.coloured[0].empty());
+  const highlight::Rgb fg = highlight::highlighter().foreground;
+  EXPECT_NE(layout.coloured[0][0].colour, IM_COL32(fg.r, fg.g, fg.b, 255));
+  EXPECT_EQ(layout.coloured[0][0].end, 3u);
+}
+
+TEST_F(Editor, LinesTheParseHasNotReachedStayPlainUntilTheirColoursArrive) {
+  std::string text = "/*\n";  // all of it one comment
+  for (int i = 0; i < 50000; ++i) text += "x;\n";
+  open("long.c", text);
+  frame();
+  click_text_start();
+  frame(test_gui::keys({press(SDLK_END)}));  // Ctrl+End, right after opening
+  const highlight::Rgb fg = highlight::highlighter().foreground;
+  const ImU32 comment = IM_COL32(0x65, 0x73, 0x7E, 255);
+  // Every line in view is plain (its colours unknown yet) or a comment, never anything else.
+  const auto shown = [&] {
+    const gui::widgets::TextLayout& layout = app.tabs[0].layout_cache->layout;
+    std::size_t coloured = 0;
+    for (const auto& line : layout.coloured) {
+      for (const auto& run : line) EXPECT_EQ(run.colour, comment);
+      coloured += line.empty() ? 0 : 1;
+    }
+    return coloured;
+  };
+  int frames = 0;
+  while (headless.frame(app).wants_frame) {
+    shown();
+    ++frames;
+  }
+  EXPECT_GT(frames, 0);  // the parse took more than the frame of the jump
+  frame();
+  EXPECT_GT(shown(), 30u);
+  EXPECT_NE(comment, IM_COL32(fg.r, fg.g, fg.b, 255));
 }
 
 TEST_F(Editor, AnEmptyDocumentIsLaidOutOnceTyped) {
@@ -291,20 +339,20 @@ TEST_F(Editor, EachTabKeepsItsHistoryCursorAndSelection) {
   EXPECT_EQ(app.tabs[0].text, "");
 }
 
-TEST(EditorLayout, LinesTheHighlighterSkippedStayInTheLayout) {
+TEST(EditorLayout, RunsOfALineFollowItsSpans) {
   highlight::engine::Style red{{255, 0, 0, 255}, {}, 0};
   highlight::engine::Style slanted{{0, 255, 0, 255}, {}, highlight::engine::FONT_ITALIC | highlight::engine::FONT_UNDERLINE};
-  // The middle line has no spans, as when the engine fails on it.
-  const std::string text = "one\ntwo\nthree";
-  const std::vector<highlight::StyledSpan> spans = {{red, "one\n"}, {slanted, "thr"}, {red, "ee"}};
-  const auto runs = gui::runs_of(text, spans);
-  ASSERT_EQ(runs.size(), 3u);
-  EXPECT_EQ(runs[0].begin, 0u);
-  EXPECT_EQ(runs[0].end, 4u);
-  EXPECT_EQ(runs[1].begin, 8u);
-  EXPECT_TRUE(runs[1].italic);
-  EXPECT_TRUE(runs[1].underline);
-  EXPECT_EQ(runs[2].end, text.size());
+  const auto runs = gui::runs_of_line(8, {{slanted, "thr"}, {red, "ee\n"}});
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].begin, 8u);
+  EXPECT_EQ(runs[0].end, 11u);
+  EXPECT_TRUE(runs[0].italic);
+  EXPECT_TRUE(runs[0].underline);
+  EXPECT_EQ(runs[1].begin, 11u);
+  EXPECT_EQ(runs[1].end, 14u);
+  EXPECT_EQ(runs[1].colour, IM_COL32(255, 0, 0, 255));
+  EXPECT_FALSE(runs[1].italic);
+  EXPECT_TRUE(gui::runs_of_line(3, {}).empty());  // a line the engine failed on stays plain
 }
 
 }  // namespace

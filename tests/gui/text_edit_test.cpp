@@ -3,6 +3,7 @@
 // and focus and cursor placement by mouse.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -321,21 +322,18 @@ TEST_F(TextEdit, LayoutRowsRunsAndPlaces) {
   ImFont* font = gui::shell::font(gui::shell::Family::monospace, 14.0f);
   const std::string text = "ab\n\xF0\x9F\x98\x80\n";
   const TextLayout layout = lay_out(text, {TextRun{1, 2, IM_COL32(1, 2, 3, 255), true, false}}, font, 14.0f);
-  ASSERT_EQ(layout.lines.size(), 3u);  // the empty line after the last line feed counts
-  EXPECT_EQ(layout.lines[1].byte, 3u);
-  EXPECT_EQ(layout.lines[1].chars, 3u);
-  EXPECT_EQ(layout.lines[2].byte, text.size());
+  ASSERT_EQ(layout.line_count(), 3u);  // the empty line after the last line feed counts
+  EXPECT_EQ(layout.line_begin(1), 3u);
+  EXPECT_EQ(layout.line_end(1), 7u);
+  EXPECT_EQ(layout.line_begin(2), text.size());
   const float a = char_advance(font, 14.0f, 'a');
-  EXPECT_FLOAT_EQ(layout.lines[0].width, 2 * a);
-  EXPECT_FLOAT_EQ(layout.lines[1].width, char_advance(font, 14.0f, U'\uFFFD'));  // drawn as U+FFFD
+  EXPECT_FLOAT_EQ(layout.line_width(0), 2 * a);
+  EXPECT_FLOAT_EQ(layout.line_width(1), a);  // one cell, drawn as U+FFFD
   EXPECT_FLOAT_EQ(layout.size().y, 3 * 14.0f);
-  // The run given, with plain runs around it.
-  ASSERT_EQ(layout.runs.size(), 3u);
-  EXPECT_EQ(layout.runs[0].end, 1u);
-  EXPECT_TRUE(layout.runs[1].italic);
-  EXPECT_EQ(layout.runs[2].begin, 2u);
-  EXPECT_EQ(layout.runs[2].end, text.size());
-  EXPECT_EQ(layout.runs[2].colour, IM_COL32_WHITE);
+  ASSERT_EQ(layout.coloured.size(), 3u);
+  ASSERT_EQ(layout.coloured[0].size(), 1u);
+  EXPECT_TRUE(layout.coloured[0][0].italic);
+  EXPECT_TRUE(layout.coloured[1].empty());
   // Places: the nearest boundary, clamped to the rows.
   EXPECT_EQ(layout.byte_at(text, ImVec2(a * 0.4f, -5.0f)), 0u);
   EXPECT_EQ(layout.byte_at(text, ImVec2(a * 0.6f, 3.0f)), 1u);
@@ -345,6 +343,58 @@ TEST_F(TextEdit, LayoutRowsRunsAndPlaces) {
   EXPECT_FLOAT_EQ(at.Min.x, 2 * a);
   EXPECT_FLOAT_EQ(at.Min.y, 0.0f);
   EXPECT_FLOAT_EQ(layout.cursor_rect_at_byte(text, 7).Min.y, 14.0f);
+}
+
+TEST_F(TextEdit, EveryColumnHasOneXOnEveryRow) {
+  using namespace gui::widgets;
+  ImFont* font = gui::shell::font(gui::shell::Family::monospace, 14.0f);
+  const float cell = cell_advance(font, 14.0f);
+  EXPECT_EQ(cell, std::round(cell));  // whole pixels, so glyphs never snap unevenly
+  const std::string text = "aaaaa aaaa\nWi.,\xC3\xA7\xE2\x86\x92|\n\tx\r\n";
+  const TextLayout layout = lay_out(text, font, 14.0f);
+  for (std::size_t k = 0; k <= 10; ++k) EXPECT_FLOAT_EQ(layout.x_of(text, 0, k), k * cell) << k;
+  // Narrow, wide and multi-byte characters all take one cell.
+  const std::size_t second = layout.line_begin(1);
+  const std::size_t ends[] = {0, 1, 2, 3, 4, 6, 9, 10};
+  for (std::size_t k = 0; k < std::size(ends); ++k) {
+    EXPECT_FLOAT_EQ(layout.x_of(text, 1, second + ends[k]), k * cell) << k;
+    EXPECT_EQ(layout.byte_at_x(text, 1, (k + 0.3f) * cell), second + ends[k]) << k;
+  }
+  // A tab takes the toolkit's four spaces; a carriage return takes nothing.
+  EXPECT_FLOAT_EQ(layout.line_width(2), (TAB_CELLS + 1) * cell);
+
+  // Drawn from a place between pixels, the glyphs of "aaaaa aaaa" still stand one cell apart.
+  ImDrawList draw(ImGui::GetDrawListSharedData());
+  draw._ResetForNewFrame();
+  draw.PushClipRectFullScreen();
+  draw.PushTextureID(ImGui::GetIO().Fonts->TexID);
+  layout.paint(&draw, text, ImVec2(10.3f, 0.0f), ImRect(0.0f, 0.0f, 1000.0f, layout.row_height));
+  std::vector<float> lefts;
+  for (int v = 0; v < draw.VtxBuffer.Size; v += 4) lefts.push_back(draw.VtxBuffer[v].pos.x);
+  ASSERT_GE(lefts.size(), 9u);
+  const float glyph = lefts[0] - 10.0f;  // the glyph's own offset in its cell
+  const std::size_t columns[] = {0, 1, 2, 3, 4, 6, 7, 8, 9};
+  for (std::size_t k = 0; k < std::size(columns); ++k) EXPECT_FLOAT_EQ(lefts[k], 10.0f + glyph + columns[k] * cell) << k;
+}
+
+TEST_F(TextEdit, AnUpdatedLayoutEqualsAFreshOne) {
+  using namespace gui::widgets;
+  ImFont* font = gui::shell::font(gui::shell::Family::monospace, 14.0f);
+  const struct {
+    std::string before, after;
+  } cases[] = {
+      {"", "x"}, {"abc\ndef", "abc\nd\nef"}, {"a\nbbbbbbbb\nc", "a\nc"}, {"long line\n\n", "\n"},
+      {"\xC3\xA7\tz\n", "\xC3\xA7\t\xC3\xA7z\n"}, {"one\ntwo\nthree", "one\ntwo\nthree\nfour"},
+  };
+  for (const auto& c : cases) {
+    TextLayout layout = lay_out(c.before, font, 14.0f);
+    layout.update(c.before, c.after, highlight::shared_bytes(c.before, c.after));
+    const TextLayout fresh = lay_out(c.after, font, 14.0f);
+    EXPECT_EQ(layout.index.starts, fresh.index.starts) << c.after;
+    EXPECT_EQ(layout.cells, fresh.cells) << c.after;
+    EXPECT_EQ(layout.widest, fresh.widest) << c.after;
+    EXPECT_EQ(layout.text_bytes, c.after.size());
+  }
 }
 
 TEST(TextNav, WordsLinesAndCharacters) {

@@ -25,6 +25,7 @@ add_test(NAME syntax_tests COMMAND syntax_tests ${PROJECT_SOURCE_DIR}/data/gramm
 # Resumable highlighting against fresh parses, in every grammar of the built-in set.
 pravell_add_test(NAME test_line_cache
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/line_cache_test.cpp ${CMAKE_CURRENT_LIST_DIR}/text_cache_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_colours_test.cpp
   LIBS pravell_core)
 target_compile_definitions(test_line_cache PRIVATE PRAVELL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 

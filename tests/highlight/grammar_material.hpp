@@ -47,4 +47,30 @@ struct Random {
   std::size_t below(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(gen); }
 };
 
+// Runs of consecutive material lines, so that multi-line constructs cross checkpoints.
+inline std::string random_text(Random& rnd, const std::vector<std::string>& from, std::size_t lines) {
+  std::string text;
+  for (std::size_t n = 0; n < lines;) {
+    const std::size_t start = rnd.below(from.size());
+    for (std::size_t i = start; i < from.size() && i < start + 1 + rnd.below(40) && n < lines; ++i, ++n) {
+      text += from[i];
+      text += '\n';
+    }
+  }
+  if (rnd.below(3) == 0 && !text.empty()) text.pop_back();  // no line feed at the end
+  return text;
+}
+
+// An edit as typing makes them: a character, a line feed, a line of material, or a cut.
+inline void edit(Random& rnd, std::string& text, const std::vector<std::string>& from) {
+  const std::size_t at = rnd.below(text.size() + 1);
+  switch (rnd.below(5)) {
+    case 0: text.insert(at, 1, "x{}\"'/*#("[rnd.below(9)]); break;
+    case 1: text.insert(at, 1, '\n'); break;
+    case 2: text.insert(at, from[rnd.below(from.size())] + "\n"); break;
+    case 3: text.erase(at, 1 + rnd.below(3)); break;
+    default: text.erase(at, rnd.below(400)); break;
+  }
+}
+
 }  // namespace highlight::test

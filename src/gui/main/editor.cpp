@@ -53,7 +53,7 @@ void gutter(const widgets::TextEditResult& edit, float x0, float row_height) {
   // Rows are evenly spaced, so the lines that can show follow from the clip rectangle.
   const float above = std::floor((clip.Min.y - edit.text_origin.y - row_height) / layout.row_height);
   const std::size_t first = above <= 0.0f ? 0 : static_cast<std::size_t>(above);
-  for (std::size_t line = first; line < layout.lines.size(); ++line) {
+  for (std::size_t line = first; line < layout.line_count(); ++line) {
     const float y = edit.text_origin.y + static_cast<float>(line) * layout.row_height;
     if (y > clip.Max.y) break;
     if (y + row_height < clip.Min.y) continue;
@@ -82,7 +82,7 @@ void PravellApp::editor(shell::Context& ctx) {
   active = std::min(active, tabs.size() - 1);
   Tab& tab = tabs[active];
   ImFont* font = shell::font(shell::Family::monospace, EDITOR_FONT_SIZE);
-  EditorLayout layout{tab.layout_text, tab.layout_cache, tab.extension, font, EDITOR_FONT_SIZE};
+  EditorLayout layout{tab.layout_text, tab.layout_cache, tab.extension, font, EDITOR_FONT_SIZE, false, std::nullopt};
   const float row_height = font->FontSize;
   std::size_t cursor = 0;  // a byte offset; the start without the keyboard
   // The quick-open field takes the keyboard in this frame; a later click into the text gives it back.
@@ -101,9 +101,14 @@ void PravellApp::editor(shell::Context& ctx) {
   if (edit.cursor) cursor = edit.cursor->cursor;
   gutter(edit, x0, row_height);
   ImGui::EndChild();
+  if (layout.colours_pending) ctx.wants_frame = true;
 
-  const LineColumn at = line_and_column(tab.text, cursor);
-  caret_line = at.line;
+  // Only the cursor's own line is walked, from the line feed before it (so that it is never taken
+  // for the start of the text); the lines above come from the layout's line index.
+  const std::size_t line = edit.layout->line_of_byte(std::min(cursor, tab.text.size()));
+  const std::size_t from = line == 0 ? 0 : edit.layout->line_begin(line) - 1;
+  const LineColumn at = line_and_column(std::string_view(tab.text).substr(from), cursor - from);
+  caret_line = line - (line == 0 ? 0 : 1) + at.line;
   caret_col = at.column;
 }
 

@@ -18,10 +18,8 @@
 
 namespace gui {
 
-namespace widgets {
 // The highlighted layout of a tab's text, made by the editor area.
-struct TextLayout;
-}  // namespace widgets
+struct EditorCache;
 
 struct Tab {
   text::Path path;
@@ -29,7 +27,7 @@ struct Tab {
   std::string saved_text;  // as last read or written
   std::string layout_text;  // what `layout_cache` was built from
   std::string extension;    // lower-cased; the grammar hint
-  std::shared_ptr<const widgets::TextLayout> layout_cache;
+  std::shared_ptr<EditorCache> layout_cache;
   // The text widget's cursor, selection and undo history for this document; whether the widget
   // has the keyboard is the editor area's (`PravellApp.editor_focused`), whichever tab it shows.
   widgets::TextEditState edit;

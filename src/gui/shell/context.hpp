@@ -13,6 +13,7 @@ struct Context {
   FrameInput input;
   bool close_command = false;  // reaches the next frame as a close request
   bool cancel_close = false;   // keeps the window open although this frame reports a close request
+  bool wants_frame = false;    // work is left for another frame, even without new events
 
   // Takes the chords out of the input in one access and hides the taken keys from the toolkit's
   // widgets for the rest of the frame.

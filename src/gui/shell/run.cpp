@@ -128,7 +128,7 @@ void event_loop(const SdlApi& sdl, SDL_Window* window, Application& app) {
     platform.end_frame(ctx.input);
     drawn = true;
     if (closing.window_closes(ctx)) return;
-    settle = had_event || closing.carried ? SETTLE_FRAMES : (settle > 0 ? settle - 1 : 0);
+    settle = had_event || closing.carried || ctx.wants_frame ? SETTLE_FRAMES : (settle > 0 ? settle - 1 : 0);
   }
 }
 

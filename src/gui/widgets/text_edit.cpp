@@ -90,7 +90,7 @@ void draw_selection(ImDrawList* draw, const TextLayout& layout, std::string_view
     if (top + layout.row_height < clip.Min.y) continue;
     if (top > clip.Max.y) break;
     const float x0 = line == first ? layout.x_of(text, line, lo) : 0.0f;
-    const float x1 = line == last ? layout.x_of(text, line, hi) : layout.lines[line].width + newline;
+    const float x1 = line == last ? layout.x_of(text, line, hi) : layout.line_width(line) + newline;
     draw->AddRectFilled(ImVec2(origin.x + x0, top), ImVec2(origin.x + x1, top + layout.row_height), colour);
   }
 }
