@@ -14,25 +14,9 @@ here="$(cd "$(dirname "$0")/../.." && pwd)"
 kind="${1:-c}"
 n="${2:-40}"
 command -v perf >/dev/null || { echo "xvfb_keys: needs perf (apt-get install linux-perf)" >&2; exit 2; }
-(cd "$here" && cmake --preset release >/dev/null &&
-  cmake --build --preset release --target pravell-gui bench_write_c_file bench_write_minified_js >/dev/null) || exit 2
-GUI="${PRAVELL_GUI:-$here/build/release/src/gui/pravell-gui}"  # another build to compare with
 TOOLS=import
-# shellcheck source=../../tests/e2e/gui/x11.sh
-. "$here/tests/e2e/gui/x11.sh"
-start_x
-
-mkdir -p "$WORK/ws"
-if [[ $kind == small ]]; then
-  doc="$WORK/ws/small.c"
-  printf 'int main(void) {\n  return 0;\n}\n' >"$doc"
-elif [[ $kind == js ]]; then
-  doc="$WORK/ws/library.min.js"
-  "$here/build/release/bench/gui/bench_write_minified_js" "$doc"
-else
-  doc="$WORK/ws/big.c"
-  "$here/build/release/bench/core/bench_write_c_file" "$doc"
-fi
+# shellcheck source=xvfb_document.sh
+. "$here/bench/gui/xvfb_document.sh"
 
 # Start-up: until the window's screenshot shows more than the background.
 start=$(date +%s%N)

@@ -15,18 +15,8 @@ kind="${1:-c}"
 key="${2:-x}"
 n="${3:-16}"
 command -v strace >/dev/null || { echo "xvfb_latency: needs strace" >&2; exit 2; }
-(cd "$here" && cmake --preset release >/dev/null &&
-  cmake --build --preset release --target pravell-gui bench_write_c_file bench_write_minified_js >/dev/null) || exit 2
-GUI="${PRAVELL_GUI:-$here/build/release/src/gui/pravell-gui}"  # another build to compare with
-# shellcheck source=../../tests/e2e/gui/x11.sh
-. "$here/tests/e2e/gui/x11.sh"
-start_x
-mkdir -p "$WORK/ws"
-case $kind in
-  small) doc="$WORK/ws/small.c"; printf 'int main(void) {\n  return 0;\n}\n' >"$doc" ;;
-  js) doc="$WORK/ws/library.min.js"; "$here/build/release/bench/gui/bench_write_minified_js" "$doc" ;;
-  *) doc="$WORK/ws/big.c"; "$here/build/release/bench/core/bench_write_c_file" "$doc" ;;
-esac
+# shellcheck source=xvfb_document.sh
+. "$here/bench/gui/xvfb_document.sh"
 start_gui "$doc"
 sleep 9  # the colours of the whole document arrive in slices
 xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
