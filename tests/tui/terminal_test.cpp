@@ -211,8 +211,6 @@ TEST(Terminal, ScreenFollowsRandomFrames) {
   }
 }
 
-bool screen_shows(const testing::ScreenEmulator& screen, const Grid& want) { return screen.shows(want); }
-
 // A view of numbered, coloured lines between two bars, from line `first` on.
 void draw_view(Frame& f, std::size_t first, bool hint_from, std::size_t from) {
   f.grid.paint(f.area, Style::with_bg(BG));
@@ -252,7 +250,7 @@ TEST(Terminal, ScrolledRowsAreShiftedNotWritten) {
     const bool one_row = r.from + 1 == r.to || r.to + 1 == r.from;
     EXPECT_LT(hinted.last().size() * (one_row ? 2 : 1), plain.last().size());
     screen.feed(hinted.last());
-    EXPECT_TRUE(screen_shows(screen, a.last_frame()));
+    EXPECT_TRUE(screen.shows(a.last_frame()));
   }
 }
 
@@ -302,7 +300,7 @@ TEST(Terminal, ScreenFollowsRandomScrolls) {
     first = next;
     for (const std::string& w : fake.writes) screen.feed(w);
     fake.writes.clear();
-    ASSERT_TRUE(screen_shows(screen, t.last_frame())) << "frame " << frame;
+    ASSERT_TRUE(screen.shows(t.last_frame())) << "frame " << frame;
   }
 }
 
